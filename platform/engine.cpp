@@ -1,0 +1,70 @@
+#include "platform/engine.h"
+
+#include "platform/async/async.h"
+#include "platform/core/random.h"
+#include "platform/core/time.h"
+#include "platform/scene/hooks.h"
+#include "platform/scene/scenes.h"
+#include "platform/types.h"
+
+namespace platform {
+
+Engine::Engine(Application application) {
+  detail::DestroyPerEngineState();  // whatever was used without an engine
+  RegisterPlatformTypes();
+  Random::Stream() = RandomStream(application.seed);
+  Application::Current() = std::move(application);
+}
+
+Engine::~Engine() {
+  Scenes::UnloadAll();
+  detail::DestroyPerEngineState();
+}
+
+void Engine::Frame(float seconds) {
+  Time::Advance(seconds);
+  // touches
+
+  Scenes::FinishOperations();
+  Hooks::RunBegin();
+  StepPhysics();
+
+  Hooks::RunFrame();
+  // graphs
+
+  Continuations::RunTurn();
+  // tweens
+
+  // agents
+
+  // animators
+
+  Hooks::RunAfterFrame();
+  // particles
+
+  Scenes::DestroyThoseAskedFor();
+  // canvas layout
+
+  RethrowStartError();
+}
+
+void Engine::StepPhysics() {
+  _unsteppedTime += Time::Delta();
+  const float frameDelta = std::exchange(Time::Clock().delta, Time::kPhysicsStep);
+  for (; _unsteppedTime >= Time::kPhysicsStep; _unsteppedTime -= Time::kPhysicsStep) {
+    Hooks::RunPhysicsStep();
+    // contacts
+  }
+  Time::Clock().delta = frameDelta;
+}
+
+void Engine::SetPaused(bool paused) {
+  if (std::exchange(_paused, paused) == paused) return;
+  Scenes::ForEachObject([paused](SceneObject& object) {
+    object.ForEachComponent([paused](Component& component) {
+      if (component.IsActiveAndEnabled()) Guarded([&] { component.OnPauseChanged(paused); });
+    });
+  });
+}
+
+}  // namespace platform
