@@ -1,8 +1,10 @@
 #include "platform/engine.h"
 
 #include "platform/async/async.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
+#include "platform/preferences/preferences.h"
 #include "platform/scene/hooks.h"
 #include "platform/scene/scenes.h"
 #include "platform/types.h"
@@ -14,6 +16,7 @@ Engine::Engine(Application application) {
   RegisterPlatformTypes();
   Random::Stream() = RandomStream(application.seed);
   Application::Current() = std::move(application);
+  Preferences::Open();
 }
 
 Engine::~Engine() {
@@ -23,6 +26,7 @@ Engine::~Engine() {
 
 void Engine::Frame(float seconds) {
   Time::Advance(seconds);
+  AudioSource::AdvanceAll(seconds);
   // touches
 
   Scenes::FinishOperations();

@@ -1,9 +1,11 @@
 #include "platform/types.h"
 
+#include "platform/audio/audio_listener.h"
+#include "platform/audio/audio_source.h"
 #include "platform/scene/object_loader.h"
 
 namespace platform {
 
-void RegisterPlatformTypes() {}
+void RegisterPlatformTypes() { ComponentTypes::Add<AudioListener, AudioSource>(); }
 
 }  // namespace platform
