@@ -4,9 +4,11 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
+#include "platform/graph/graph_owner.h"
 #include "platform/preferences/preferences.h"
 #include "platform/scene/hooks.h"
 #include "platform/scene/scenes.h"
+#include "platform/tween/tween.h"
 #include "platform/types.h"
 
 namespace platform {
@@ -34,10 +36,9 @@ void Engine::Frame(float seconds) {
   StepPhysics();
 
   Hooks::RunFrame();
-  // graphs
-
+  GraphOwner::RunTurn();
   Continuations::RunTurn();
-  // tweens
+  Tweens::RunTurn();
 
   // agents
 

@@ -91,6 +91,7 @@ bool Reader::IsNull() const { return _value->is_null(); }
 bool Reader::IsText() const { return _value->is_string(); }
 bool Reader::IsNumber() const { return _value->is_number(); }
 bool Reader::IsList() const { return _value->is_array(); }
+bool Reader::IsRecord() const { return _value->is_object(); }
 
 bool Reader::Bool() const {
   Expect(_value->is_boolean(), "true or false");

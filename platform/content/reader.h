@@ -51,6 +51,7 @@ class Reader {
   bool IsText() const;
   bool IsNumber() const;
   bool IsList() const;
+  bool IsRecord() const;
 
   bool Bool() const;
   int Int() const;
