@@ -1,0 +1,21 @@
+#include "framework/types.h"
+
+#include "framework/ecs/components.h"
+#include "framework/ecs/kn_component.h"
+#include "framework/ecs/kn_entity.h"
+#include "framework/events/kn_events_database.h"
+#include "framework/pools/kn_pools_database.h"
+#include "framework/scenes/kn_scenes_database.h"
+#include "framework/tags/kn_tags_database.h"
+
+namespace keelson {
+
+void RegisterFrameworkTypes() {
+  TypeTable<KNDatabase>::Add<KNEventsDatabase, KNPoolsDatabase, KNScenesDatabase, KNTagsDatabase>();
+  TypeTable<KNPrototypeData>::Add<KNPrototypeData, KNSplitPrototypeData>();
+
+  TypeTable<Component>::Add<KNEntity>();
+  MakeAuthorable<TagRef>();
+}
+
+}  // namespace keelson
