@@ -1,10 +1,12 @@
 #include "platform/engine.h"
 
+#include "platform/animation/animator.h"
 #include "platform/async/async.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/graph/graph_owner.h"
+#include "platform/graphics/particle_system.h"
 #include "platform/preferences/preferences.h"
 #include "platform/scene/hooks.h"
 #include "platform/scene/scenes.h"
@@ -42,10 +44,10 @@ void Engine::Frame(float seconds) {
 
   // agents
 
-  // animators
+  Animator::UpdateAll();
 
   Hooks::RunAfterFrame();
-  // particles
+  ParticleSystem::UpdateAll();
 
   Scenes::DestroyThoseAskedFor();
   // canvas layout

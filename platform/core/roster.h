@@ -22,6 +22,13 @@ class Roster {
     roster._hasGaps = true;
   }
 
+  // The one that joined last; null when there is none.
+  static T* Last() {
+    T* last = nullptr;
+    ForEach([&](T& member) { last = &member; });
+    return last;
+  }
+
   static void ForEach(auto&& visit) {
     auto& roster = PerEngine<Roster>();
     if (roster._walks == 0 && std::exchange(roster._hasGaps, false)) std::erase(roster._members, nullptr);
