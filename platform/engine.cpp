@@ -3,6 +3,8 @@
 #include "platform/animation/animator.h"
 #include "platform/async/async.h"
 #include "platform/audio/audio_source.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/touches.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/graph/graph_owner.h"
@@ -31,7 +33,7 @@ Engine::~Engine() {
 void Engine::Frame(float seconds) {
   Time::Advance(seconds);
   AudioSource::AdvanceAll(seconds);
-  // touches
+  Touches::Dispatch();
 
   Scenes::FinishOperations();
   Hooks::RunBegin();
@@ -50,7 +52,7 @@ void Engine::Frame(float seconds) {
   ParticleSystem::UpdateAll();
 
   Scenes::DestroyThoseAskedFor();
-  // canvas layout
+  Canvas::UpdateAll();
 
   RethrowStartError();
 }

@@ -12,11 +12,21 @@
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/graphics/particle_system.h"
 #include "platform/scene/object_loader.h"
+#include "platform/canvas/button.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/canvas_group.h"
+#include "platform/canvas/horizontal_layout_group.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/mask.h"
+#include "platform/canvas/slider.h"
+#include "platform/canvas/sprite_renderer.h"
+#include "platform/canvas/toggle.h"
 
 namespace platform {
 
 void RegisterPlatformTypes() {
   ComponentTypes::Add<AudioListener, AudioSource>();
+  ComponentTypes::Add<Button, Canvas, CanvasGroup, HorizontalLayoutGroup, Image, Mask, RectTransform, Slider, SpriteRenderer, Text, Toggle>();
   ComponentTypes::Add<FSMOwner, BehaviourTreeOwner>();
   ComponentTypes::Add<Animator, BlobShadow, Camera, Light, LineRenderer, MeshRenderer, ParticleSystem>();
   RegisterShapes();

@@ -8,6 +8,7 @@
 #include "platform/content/reader.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
+#include "platform/core/type_name.h"
 #include "platform/scene/component.h"
 
 namespace platform {
@@ -169,6 +170,12 @@ class SceneObject final : public Tracked {
 // the root object of a prototype.
 SceneObject& ReadReference(const Reader& reader);
 [[noreturn]] void FailMissingComponent(const Reader& reader, const std::type_info& type);
+
+// Fails the component that is being read unless its object also has a T.
+template <class T>
+void RequireBeside(const Reader& reader) {
+  if (!NotNull(reader.Object()).GetComponent<T>()) reader.Fail("its object needs a " + TypeName<T>());
+}
 
 template <class T>
 void Read(const Reader& reader, Handle<T>& handle) {
