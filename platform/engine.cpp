@@ -9,6 +9,8 @@
 #include "platform/core/time.h"
 #include "platform/graph/graph_owner.h"
 #include "platform/graphics/particle_system.h"
+#include "platform/navigation/nav_mesh_agent.h"
+#include "platform/physics/collision_world.h"
 #include "platform/preferences/preferences.h"
 #include "platform/scene/hooks.h"
 #include "platform/scene/scenes.h"
@@ -44,7 +46,7 @@ void Engine::Frame(float seconds) {
   Continuations::RunTurn();
   Tweens::RunTurn();
 
-  // agents
+  NavMeshAgent::RunTurn();
 
   Animator::UpdateAll();
 
@@ -62,7 +64,7 @@ void Engine::StepPhysics() {
   const float frameDelta = std::exchange(Time::Clock().delta, Time::kPhysicsStep);
   for (; _unsteppedTime >= Time::kPhysicsStep; _unsteppedTime -= Time::kPhysicsStep) {
     Hooks::RunPhysicsStep();
-    // contacts
+    CollisionWorld::Current().Step();
   }
   Time::Clock().delta = frameDelta;
 }

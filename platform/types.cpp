@@ -11,6 +11,8 @@
 #include "platform/graphics/line_renderer.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/graphics/particle_system.h"
+#include "platform/navigation/nav_mesh_agent.h"
+#include "platform/physics/character_controller.h"
 #include "platform/scene/object_loader.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas.h"
@@ -30,6 +32,8 @@ void RegisterPlatformTypes() {
   ComponentTypes::Add<FSMOwner, BehaviourTreeOwner>();
   ComponentTypes::Add<Animator, BlobShadow, Camera, Light, LineRenderer, MeshRenderer, ParticleSystem>();
   RegisterShapes();
+  ComponentTypes::Add<BoxCollider, SphereCollider, CapsuleCollider, ConvexCollider, Rigidbody, CharacterController>();
+  ComponentTypes::Add<NavMeshSurface, NavMeshObstacle, NavMeshAgent>();
 }
 
 }  // namespace platform

@@ -43,15 +43,16 @@ class NavMeshAgent final : public Component {
 
   void Prepare(NavMeshSurface& surface);
   void Walk(const Crowd& crowd);
+  bool HasArrived() const;
   void Face(Vec3 heading);
-  void MoveTo(Vec3 position);
+  void FollowRoute();
 
   std::unique_ptr<Route> _route;
   Handle<NavMeshSurface> _surface;  // that the route is on
   std::optional<Vec3> _destination;
-  Vec3 _position{0};       // on the ground
-  Vec3 _localPosition{0};  // as the agent left its object, to tell when something else has moved that
-  float _swerve = 0;       // to the right, for each unit forward
+  Vec3 _position{0};  // on the ground
+  Vec3 _leftAt{0};    // where it left its object, to tell when something else has moved that
+  float _swerve = 0;  // to the right, for each unit forward
   bool _walking = false;
   bool _planned = false;
 };

@@ -1,0 +1,177 @@
+#include "platform/physics/physics.h"
+
+#include <fmt/format.h>
+
+#include "platform/core/random.h"
+#include "platform/physics/character_controller.h"
+#include "platform/tween/tween.h"
+#include "tests/support/engine_test.h"
+
+namespace platform {
+namespace {
+
+using testing::ElementsAre;
+
+// Notes what its object is told, a run of equal reports as one.
+struct Witness : Component {
+  void Note(const std::string& what, Handle<Collider> other) {
+    const std::string note = what + " " + other->Object().Name();
+    if (notes.empty() || notes.back() != note) notes.push_back(note);
+  }
+  void OnOverlapBegin(Handle<Collider> other) override { Note("begin", other); }
+  void OnOverlapStay(Handle<Collider> other) override { Note("stay", other); }
+  void OnOverlapEnd(Handle<Collider> other) override { Note("end", other); }
+  void OnContactBegin(const Contact& contact) override {
+    Note("touch", contact.collider);
+    normal = contact.normal;
+  }
+  void OnContactEnd(const Contact& contact) override { Note("part", contact.collider); }
+
+  std::vector<std::string> notes;
+  Vec3 normal;
+};
+
+std::string Box(const std::string& name, Vec3 at, Vec3 size, float yaw = 0) {
+  return fmt::format(R"({{"name": "{}", "position": [{}, {}, {}], "rotation": [0, {}, 0],
+                          "components": [{{"type": "BoxCollider", "size": [{}, {}, {}]}}]}},)",
+                     name, at.x, at.y, at.z, yaw, size.x, size.y, size.z);
+}
+
+class PhysicsTest : public EngineTest {
+ protected:
+  CharacterController& LoadWalker(const std::string& objects) {
+    LoadObjects(Box("Ground", {0, -0.5f, 0}, {200, 1, 200}) + objects + R"({"name": "Walker", "components": [
+      {"type": "CharacterController", "radius": 0.4, "height": 1.8, "center": [0, 0.9, 0]}]})");
+    return ComponentOn<CharacterController>("Walker");
+  }
+};
+
+TEST_F(PhysicsTest, AnOverlapEndsWhenEitherSideLeavesOrIsDisabledOrDestroyed) {
+  LoadObjects(R"({"name": "Zone", "components": [{"type": "BoxCollider", "isTrigger": true}]},
+                 {"name": "Stranger", "layer": "Apart", "components": [{"type": "SphereCollider"}]},
+                 {"name": "Ball", "position": [0.9, 0, 0.9], "components": [{"type": "SphereCollider"}]})");
+  SceneObject &zone = Object("Zone"), &ball = Object("Ball");
+  auto &atZone = zone.AddComponent<Witness>(), &atBall = ball.AddComponent<Witness>();
+  RunFor(0.1f);
+  EXPECT_THAT(atZone.notes, ElementsAre()) << "only their bounding boxes overlap";
+
+  const std::function<void()> endings[] = {[&] {
+                                             ball.SetPosition({3, 0, 0});
+                                           },
+                                           [&] { zone.SetActive(false); },
+                                           [&] { ball.GetComponent<Collider>()->SetEnabled(false); }};
+  for (const auto& end : endings) {
+    zone.SetActive(true);
+    ball.SetPosition({0.9f, 0, 0});
+    RunFor(0.1f);
+    end();
+    RunFor(0.1f);
+    EXPECT_THAT(std::exchange(atZone.notes, {}), ElementsAre("begin Ball", "stay Ball", "end Ball"));
+    EXPECT_THAT(std::exchange(atBall.notes, {}), ElementsAre("begin Zone", "stay Zone", "end Zone"));
+  }
+  ball.GetComponent<Collider>()->SetEnabled(true);
+  RunFor(0.1f);
+  ball.Destroy();
+  RunFor(0.1f);
+  EXPECT_THAT(atZone.notes, ElementsAre("begin Ball", "stay Ball", "end Ball"));
+}
+
+TEST_F(PhysicsTest, SolidsReportContactWhenOneIsABody) {
+  LoadObjects(
+      Box("Floor", {0, -0.5f, 0}, {9, 1, 9}) + Box("Wall", {3, 0.5f, 0}, Vec3(1)) +
+      R"({"name": "Ball", "position": [0, 0.5, 0], "components": [{"type": "SphereCollider"}, {"type": "Rigidbody"}]})");
+  auto& witness = Object("Floor").AddComponent<Witness>();
+  RunFor(0.1f);
+  Object("Ball").SetPosition(kUp);
+  RunFor(0.1f);
+  EXPECT_THAT(witness.notes, ElementsAre("touch Ball", "part Ball"));
+  EXPECT_THAT(witness.normal, IsNear(-kUp));
+}
+
+TEST_F(PhysicsTest, OverlapQueriesKeepToTheirShapeLayersAndBuffer) {
+  LoadObjects(Box("A", {0, 0, 0}, Vec3(1)) + Box("B", {2, 0, 2}, Vec3(1)) +
+              R"({"name": "C", "layer": "Water", "components": [{"type": "CapsuleCollider", "isTrigger": true}]})");
+  std::array<Handle<Collider>, 4> hits;
+  EXPECT_EQ(Physics::OverlapBox(Vec3(0), Vec3(2), hits), 3);
+  EXPECT_EQ(Physics::OverlapBox(Vec3(0), Vec3(2), std::span(hits).first(2)), 2);
+  EXPECT_EQ(Physics::OverlapSphere(Vec3(0), 2, hits), 2);
+  EXPECT_EQ(Physics::OverlapCapsule({2, 0, -3}, {2, 0, 1.2f}, 0.4f, hits), 1);
+  EXPECT_EQ(Physics::OverlapSphere(Vec3(0), 9, hits, LayerMask::Named("Water")), 1);
+  EXPECT_EQ(hits[0]->Object().Name(), "C");
+}
+
+TEST_F(PhysicsTest, RaysFollowAWaveAsItFlattens) {
+  LoadObjects(
+      R"({"name": "Sea", "layer": "Water", "components": [{"type": "BoxCollider", "center": [0, -1, 0], "size": [90, 2, 90]}]},
+    {"name": "Wave", "layer": "Water", "components": [{"type": "ConvexCollider",
+      "points": [[-5, 0, -2], [5, 0, -2], [-5, 0, 2], [5, 0, 2], [-5, 2, 0], [5, 2, 0]]}]})");
+  for (const float height : {1.0f, 0.25f, 0.0f}) {
+    Object("Wave").SetLocalScale({2, height, 1});
+    std::array<RaycastHit, 10> hits;
+    ASSERT_EQ(Physics::RaycastAll({7, 10, 1}, -kUp, 10, hits, LayerMask::Named("Water")), 2);
+    EXPECT_THAT(hits[0].point, IsNear(Vec3(7, 0, 1)));
+    EXPECT_THAT(hits[1].point, IsNear(Vec3(7, height, 1)));
+    EXPECT_THAT(hits[1].normal, IsNear(Normalized(Vec3(0, 1, height))));
+  }
+}
+
+TEST_F(PhysicsTest, RaysPassThroughTriggersAndWhatTheyStartInside) {
+  LoadWalker(
+      Box("Crate", {0, 0.5f, 4}, Vec3(1)) +
+      R"({"name": "Zone", "position": [0, 0.5, 2], "components": [{"type": "BoxCollider", "isTrigger": true}]},)");
+  const auto hit = Physics::Raycast({0, 0.9f, -0.2f}, kForward, 9);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider->Object().Name(), "Crate");
+  EXPECT_NEAR(hit->distance, 3.7f, 1e-3f);
+  EXPECT_FALSE(Physics::Raycast({0, 0.9f, 4}, kForward, 9));
+  EXPECT_FALSE(Physics::Raycast({0, 0.9f, 0}, -kUp, 0.8f));
+}
+
+TEST_F(PhysicsTest, AControllerLandsAndSlidesAlongWhatItMeets) {
+  auto& walker = LoadWalker(Box("Wall", {0, 1, 3}, {20, 2, 0.02f}) + R"(
+    {"name": "Ghost", "layer": "Apart", "position": [1, 1, 1], "components": [{"type": "BoxCollider"}]},
+    {"name": "Zone", "position": [2, 1, 2], "components": [{"type": "BoxCollider", "isTrigger": true}]},)");
+  walker.Object().SetPosition({0, 2, 0});
+  walker.Move(-kUp);
+  EXPECT_FALSE(walker.IsGrounded());
+  walker.Move(-kUp * 50.0f);
+  EXPECT_TRUE(walker.IsGrounded());
+  for (int i = 0; i < 100; ++i) walker.Move({0.05f, i % 2 * -0.1f, 0.05f});
+  EXPECT_THAT(walker.Object().Position(), IsNear(Vec3(5, 0, 2.59f), 0.01f));
+  EXPECT_TRUE(walker.IsGrounded());
+}
+
+TEST_F(PhysicsTest, AControllerNeverLeavesAThinWalledPenNorSticksInIt) {
+  auto& walker = LoadWalker(Box("South", {0, 1, -2}, {40, 2, 0.02f}) + Box("East", {2, 1, 0}, {0.02f, 2, 40}, -15) +
+                            Box("West", {-2, 1, 0}, {0.02f, 2, 40}, 15));
+  for (int i = 0; i < 3000; ++i) {
+    const float length = i % 3 ? 0.2f : 30;
+    walker.Move({Random::Range(-length, length), -0.16f, Random::Range(-length, length)});
+    const Vec3 at = walker.Object().Position();
+    ASSERT_TRUE(at.z > -1.6f && std::abs(at.x) < 1.6f - at.z * 0.267f && std::abs(at.y) < 0.01f) << i;
+    if (i % 50 != 0) continue;
+    walker.Move(-at);
+    ASSERT_THAT(walker.Object().Position(), IsNear(Vec3(0), 0.01f)) << i;
+  }
+}
+
+TEST_F(PhysicsTest, AControllerStepsOutOfAHutThatAppearsAroundItButNotThroughAFence) {
+  auto& walker = LoadWalker(Box("Hut", {0, 1, 0}, {3, 2, 3}) + Box("Fence", {1.9f, 1, 0}, {0.02f, 2, 40}));
+  for (const float seconds : {0.0f, 0.3f, 2.0f}) {
+    walker.Object().SetPosition({1, 0, 0.1f});
+    Object("Hut").SetLocalScale(Vec3(0));
+    Tweens::Scale(Object("Hut"), Vec3(1), seconds).SetEase(Ease::OutBack);
+    while (Tweens::Count() > 0) {
+      RunFrames();
+      walker.Move(Vec3(0));
+    }
+    const Vec3 at = walker.Object().Position();
+    std::array<Handle<Collider>, 4> hits;
+    EXPECT_EQ(Physics::OverlapSphere(at + kUp, 0.39f, hits), 1) << seconds;
+    EXPECT_LT(at.x, 1.5f) << seconds;
+    EXPECT_NEAR(at.y, 0, 0.01f) << seconds;
+  }
+}
+
+}  // namespace
+}  // namespace platform
