@@ -30,6 +30,7 @@ class OrderedMap {
     return std::erase_if(_entries, [&](const auto& entry) { return entry.first == key; }) > 0;
   }
   void Clear() { _entries.clear(); }
+  void Reserve(size_t count) { _entries.reserve(count); }
 
   bool empty() const { return _entries.empty(); }
   size_t size() const { return _entries.size(); }
