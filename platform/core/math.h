@@ -1,7 +1,6 @@
 // Space is left-handed: x right, y up, z forward. Angles are degrees.
 #pragma once
 
-#define GLM_FORCE_CTOR_INIT  // a vector starts at zero, a quaternion or matrix as the identity
 #include <glm/common.hpp>
 #include <glm/ext/quaternion_float.hpp>
 #include <glm/geometric.hpp>

@@ -1,0 +1,48 @@
+// People, about 1.8 units tall, facing +z with their feet at the origin. Their looks are in models/people, and their
+// moves and the animator's parameters in animations/person.jsonnet.
+local o = import 'objects.libsonnet';
+
+local mesh(model) = o.component('MeshRenderer', { model: 'models/people/' + model });
+
+{
+  // Where the parts join the body.
+  joints:: { neck: 1.04, shoulder: [0.25, 0.94], hip: [0.125, 0.5] },
+  // Where what a person carries rests.
+  hands:: [0, 0.9, 0.55],
+  outfits:: ['tourist', 'sunhat', 'skater', 'bunches', 'grandad', 'curls'],
+
+  local figure(name, look, active=true) =
+    local limbs(limb, joint) = [
+      o.object(side[0] + ' ' + limb, { position: [side[1] * joint[0], joint[1], 0] }, [mesh(look + '_' + std.asciiLower(limb))])
+      for side in [['Left', -1], ['Right', 1]]
+    ];
+    o.object(
+      name,
+      { active: active },
+      [mesh(look + '_body')],
+      [o.object('Head', { position: [0, $.joints.neck, 0] }, [mesh(look + '_head')])] +
+      limbs('Arm', $.joints.shoulder) + limbs('Leg', $.joints.hip)
+    ),
+
+  local animated(name, figures, startPhase=0) = o.object(name, {}, [
+    o.component('Animator', { controller: 'animations/person', startPhase: startPhase }),
+    o.component('BlobShadow', { size: [1.3, 1.2], strength: 1.4 }),
+  ], [
+    o.object('Rig', {}, [], figures),
+    o.object('Skis', { active: false }, [mesh('skis')]),
+  ]),
+
+  // `look` is 'player', 'cashier', 'assistant' or 'porter'. `startPhase`, from 0 to 1, keeps neighbours out of step.
+  person(look, name='Graphic', startPhase=0):: animated(name, [figure('Figure', look)], startPhase),
+
+  // Exactly one of its figures should be active; at first it is the outfit numbered `shown`.
+  buyer(name='Graphic', shown=0):: animated(name, std.flattenArrays([
+    [figure(outfit, outfit, outfit == $.outfits[shown]), figure(outfit + '_swim', outfit + '_swim', false)]
+    for outfit in $.outfits
+  ])),
+  // GraphicChanger's `buyerGraphics`, given the path from the object that holds it to the buyer().
+  buyerGraphics(path='Graphic'):: [
+    { main: path + '/Rig/' + outfit, swimSuit: self.main + '_swim' }
+    for outfit in $.outfits
+  ],
+}

@@ -1,0 +1,98 @@
+// The look of the place. Nothing here collides or takes part in the game.
+//
+// The sand is at y = 0 from z = -13 to the shore at z = 10 (waves wet it from z = 8.3), and the sea is at y = 0 beyond.
+// The promenade runs from z = -16 to -13. Between x = -21 and 21 the beach is left clear.
+local o = import 'objects.libsonnet';
+local noise = (import 'shapes.libsonnet').noise;
+
+local mesh(model, fields={}) = o.component('MeshRenderer', { model: 'models/scenery/' + model } + fields);
+local material(name) = { material: 'materials/' + name };
+local casting = { castsShadow: true };
+local animator(name, seed) = o.component('Animator', { controller: 'animations/' + name, startPhase: noise(seed) });
+local pose(x, z, yaw, size, y=0) = { position: [x, y, z], rotation: [0, yaw, 0], scale: [size, size, size] };
+local prop(name, model, fields={}) = function(x, z, yaw=0, size=1) o.object(name, pose(x, z, yaw, size), [mesh(model, fields)]);
+local colored(name, fields={}) =
+  function(x, z, color='coral', yaw=0) prop(name, std.asciiLower(name) + '_' + color, fields)(x, z, yaw);
+local afloat(name, model) = function(x, z)
+  o.object(name, { position: [x, 0, z] }, [animator('floating', x + z)], [o.object('Body', {}, [mesh(model)])]);
+
+{
+  palmCrown:: [0.8, 3.9, 0],
+
+  // Each of these takes (x, z, yaw=0, size=1). At a yaw of 0 a palm leans toward +x.
+  palm(x, z, yaw=0, size=1):: o.object('Palm', pose(x, z, yaw, size), [mesh('palm_trunk', casting), animator('palm', x + 3 * z)], [
+    o.object('Crown', { position: $.palmCrown }, [mesh('palm_crown', casting)]),
+  ]),
+  rock:: prop('Rock', 'rock', casting),
+  seaRock(x, z, yaw=0, size=1):: $.rock(x, z, yaw, size) { components: [mesh('rock'), mesh('rock_foam', material('glow'))] },
+  shell:: prop('Shell', 'shell'),
+  starfish:: prop('Starfish', 'starfish'),
+  sandcastle:: prop('Sandcastle', 'sandcastle', casting),
+  beachBall:: prop('Beach Ball', 'beach_ball', casting),
+  swimRing:: prop('Swim Ring', 'swim_ring'),
+  lamp:: prop('Lamp', 'lamp', casting),
+  bench:: prop('Bench', 'bench', casting),
+  bush:: prop('Bush', 'bush', casting),
+  floweringBush:: prop('Flowering Bush', 'flowering_bush', casting),
+  fern:: prop('Fern', 'fern'),
+  flowers:: prop('Flowers', 'flowers'),
+  duneGrass:: prop('Dune Grass', 'dune_grass'),
+
+  // These take (x, z, color='coral', yaw=0); the other colours are 'blue', 'yellow', 'teal' and 'pink'.
+  parasol:: colored('Parasol', casting),
+  towel:: colored('Towel'),
+  lounger:: colored('Lounger', casting),
+
+  // These take (x, z), and bob on the water.
+  buoy:: afloat('Buoy', 'buoy'),
+  floatingRing:: afloat('Floating Ring', 'swim_ring'),
+
+  sun:: o.object('Sun', { rotation: [58, 52, 0] }, [o.component('Light')]),
+
+  local dune(x, z, size, yaw) = o.object('Dune', pose(x, z, yaw, size), [mesh('dune')], [
+    $.duneGrass(spot[0], spot[2], spot[0] * 90, 1 / size) { position: spot }
+    for spot in [[0.2, 1.2, 0.3], [-0.9, 1.02, -0.7], [1.5, 0.8, -0.7]]
+  ]),
+
+  // What closes the beach at one end. `side` is -1 or 1.
+  local flank(side) =
+    local x(distance) = side * distance, jitter(seed) = 2 * noise(seed + side) - 1, inward = 90 + 90 * side;
+    [dune(x(d[0]), d[1] + jitter(d[0]), d[2], 100 * d[1]) for d in [[25.4, -8.2, 1.1], [25.8, 1.6, 1.2], [31.5, -3.5, 1.5], [33, 4, 1.1], [38, -7, 1.4], [41, 2, 1.6]]] +
+    [
+      $.palm(x(p[0]), p[1] + jitter(p[1]), inward + 50 * jitter(p[0]), p[2])
+      for p in [[23, -11, 1], [23.2, -3.8, 1.15], [25, -2.8, 0.85], [23.4, 5.8, 1], [29.5, -10.5, 1.2], [29.5, 6, 1.1], [36, -1, 1.2], [36, -11, 1]]
+    ] +
+    [$.rock(x(r[0]), r[1], 170 * jitter(r[1]), r[2]) for r in [[22.4, -6.4, 0.9], [22.3, 2.6, 0.75], [23, 8, 1.3], [25.4, 7.6, 0.9], [34.5, 7.5, 1.2]]] +
+    [$.seaRock(x(r[0]), r[1], 170 * jitter(r[1]), r[2]) for r in [[24, 10.8, 1.9], [26.8, 12.6, 1.3], [24.4, 14.4, 0.9], [33, 15, 1.5]]] +
+    [$.fern(x(f[0]), f[1], 40 * f[1]) for f in [[22.2, -9.4], [22.2, -1.6], [22.1, 4.4], [28, -12]]] +
+    [$.floweringBush(x(25), -11.9), $.bush(x(27.5), -3.6)],
+
+  // Low near the promenade, since the camera looks over it.
+  local garden =
+    local row(count, seed, plant) = [plant(88 * ((i + 0.5 * noise(i + seed)) / count - 0.5), noise(i * 7 + seed), i) for i in std.range(0, count)];
+    row(30, 1, function(x, n, i) (if i % 3 == 0 then $.floweringBush else $.bush)(x, -17.6 - 0.4 * n, 40 * n - 20, 0.85 + 0.3 * n)) +
+    row(26, 40, function(x, n, i) (if i % 3 == 0 then $.fern else $.flowers)(x, -19.6 - 2 * n, 30 * n, 1.2)) +
+    row(15, 80, function(x, n, i) $.palm(x, -23.5 - 2.5 * n, 900 * n, 0.9 + 0.3 * n)) +
+    row(16, 120, function(x, n, i) (if i % 2 == 0 then $.floweringBush else $.bush)(x, -25 - 5 * n, 60 * n - 30, 1.3 + 0.5 * n)),
+
+  // The sun, the ground, the sea and all that frames the playable beach. The game's MoveTextureOffsetView moves the
+  // water; a scene that is shown without the game leaves it out with `flowing=false`.
+  beach(flowing=true)::
+    local water(name, model, speed) = o.object(name, {}, [
+      mesh(model, material(model)),
+      if flowing then o.component('MoveTextureOffsetView', { moveTexturesData: [{ name: '_MainTex', moveSpeed: speed }] }),
+    ]);
+    o.object('Beach', {}, [], [
+      $.sun,
+      o.object('Sand', {}, [mesh('sand', material('sand'))]),
+      o.object('Promenade', {}, [mesh('promenade')]),
+      water('Shallows', 'shallows', [0.012, 0.03]),
+      water('Open Sea', 'open_sea', [-0.008, 0.025]),
+      o.object('Swash', {}, [animator('swash', 0)], [
+        o.object('Water', {}, [mesh('swash', material('glow'))], [water('Foam', 'foam', [0.03, -0.05])]),
+      ]),
+      o.object('Left End', {}, [], flank(-1)),
+      o.object('Right End', {}, [], flank(1)),
+      o.object('Garden', {}, [], garden),
+    ]),
+}

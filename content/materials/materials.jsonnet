@@ -1,0 +1,13 @@
+local texture(name, image, repeatX, repeatZ=repeatX) =
+  { name: name, image: 'textures/' + image, tiling: [1 / repeatX, 1 / repeatZ] };
+
+(import 'objects.libsonnet').files({
+  unlit: { lit: false },
+  glass: { transparent: true },
+  glow: { lit: false, transparent: true },
+
+  sand: { lit: false, textures: [texture('_MainTex', 'sand', 12)] },
+  shallows: { lit: false, textures: [texture('_MainTex', 'ripples', 9, 8)] },
+  open_sea: { lit: false, textures: [texture('_MainTex', 'wavelets', 13)] },
+  foam: { lit: false, transparent: true, textures: [texture('_MainTex', 'foam', 4.2, 2.6)] },
+})

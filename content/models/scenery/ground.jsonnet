@@ -1,0 +1,82 @@
+// The land and the sea. They reach far past the playable beach, so that no view shows an edge.
+local c = import 'palette.libsonnet';
+local s = import 'shapes.libsonnet';
+
+local steps(from, to, step) = [from + i * step for i in std.range(0, std.floor((to - from) / step + 0.5))];
+local shoreline(x) = 10 + 0.3 * std.sin(x * 0.42) + 0.14 * std.sin(x * 0.97 + 1);
+local alongShore = [-90] + steps(-48, 48, 0.8) + [90];
+
+// A ribbon along the beach. A row is [its z at a given x, its colour].
+local ribbon(columns, rows, y=0) =
+  s.grid([[[x, y, row[0](x)] for x in columns] for row in rows], [row[1] for row in rows for x in columns]);
+local offshore(distance) = function(x) shoreline(x) + distance;
+local straight(z) = function(x) z;
+
+local drySand =
+  local columns = [-90] + steps(-48, 48, 4) + [90], rows = [-16, -13, -9, -5, -1, 3, 6];
+  local shades = [c.mix(c.deepSand, c.paleSand, t) for t in [0.3, 0.45, 0.6, 0.75]];
+  s.grid([[[x, 0, z] for x in columns] for z in rows], [
+    if z == 6 then c.sand else shades[std.floor(4 * s.noise(x * 3.1 + z * 17))]
+    for z in rows
+    for x in columns
+  ]);
+local tideMark(distance) = function(x) shoreline(x) + distance + 0.16 * std.sin(x * 0.7 + 2);
+local wetSand = ribbon(alongShore, [
+  [straight(6), c.sand],
+  [tideMark(-1.75), c.sand],
+  [tideMark(-1.55), c.alpha(c.mix(c.sand, c.wetSand, 0.7), 0.5)],
+  [offshore(0), c.alpha(c.wetSand, 0)],
+]);
+
+// The alpha of the water is how strongly its texture shows.
+local seaEdge = 21;
+local shallows = ribbon(alongShore, [
+  [offshore(0), c.alpha(c.wetSand, 0)],
+  [offshore(0.9), c.alpha('#a9ecd2', 0.7)],
+  [offshore(2.4), c.alpha('#5fe3dc', 1)],
+  [straight(16), c.alpha(c.lagoon, 0.7)],
+  [straight(seaEdge), c.alpha('#22b8e2', 0)],
+]);
+local openSea = ribbon([-90, 90], [
+  [straight(seaEdge), c.alpha('#22b8e2', 0.2)],
+  [straight(27), c.sea],
+  [straight(44), c.deepSea],
+  [straight(130), c.mix(c.deepSea, c.navy, 0.4)],
+]);
+
+local scalloped(distance, depth) = function(x) shoreline(x) + distance - depth * std.abs(std.sin(x * 1.1 + std.sin(x * 0.6)));
+local swash = ribbon([-90] + steps(-48, 48, 0.4) + [90], [
+  [scalloped(0, 0.24), c.white],
+  [scalloped(0.2, 0.14), c.alpha(c.white, 0.95)],
+  [scalloped(0.26, 0.14), c.alpha('#c4f7ea', 0.75)],
+  [offshore(1.7), c.alpha(c.shallows, 0)],
+], 0.03);
+local foam = ribbon(alongShore, [
+  [offshore(0.05), c.alpha(c.white, 0.9)],
+  [offshore(0.6), c.alpha(c.white, 0.5)],
+  [offshore(1.5), c.alpha(c.white, 0)],
+], 0.035);
+
+local level(left, near, right, far, y, color) =
+  s.polygon([[left, y, near], [left, y, far], [right, y, far], [right, y, near]], color);
+local planks = [c.paleWood, c.mix(c.paleWood, c.wood, 0.3), c.mix(c.paleWood, c.wood, 0.55)];
+local boardwalk = [
+  level(-90, -16, 90, -13, 0.004, c.mix(c.wood, c.darkWood, 0.45)),
+  [level(x, -15.9, x + 0.7, -13.1, 0.012, planks[std.floor(3 * s.noise(x))]) for x in steps(-48, 48, 0.75)],
+  s.box([180, 0.1, 0.24], c.cream, 0.04).at(0, 0, -13),
+  s.box([180, 0.3, 0.3], c.cream, 0.06).at(0, 0.05, -16.1),
+];
+
+local lawn =
+  local columns = [-90] + steps(-48, 48, 4) + [90], rows = [-60, -34, -30, -26, -22, -19, -16];
+  local shades = [c.mix(c.grass, c.leaf, t) for t in [0, 0.25, 0.55]];
+  s.grid([[[x, 0, z] for x in columns] for z in rows], [shades[std.floor(3 * s.noise(x + z * 7))] for z in rows for x in columns]);
+
+(import 'objects.libsonnet').files({
+  sand: s.model([drySand, wetSand]),
+  shallows: s.model([shallows]),
+  open_sea: s.model([openSea]),
+  swash: s.model([swash]),
+  foam: s.model([foam]),
+  promenade: s.model([boardwalk, lawn]),
+})
