@@ -62,10 +62,12 @@ class Surroundings {
   }
 
  private:
+  bool IsOwn(const SceneObject* object) const { return object && (object == &_character || IsOwn(object->Parent())); }
+
   void ForEachSolid(const Extent& extent, auto&& visit) const {
     const LayerMask layers = Layers::Meeting(_character.Layer());
     CollisionWorld::Current().ForEachNear(extent, layers, [&](const Collider& collider, const Convex& shape) {
-      if (!collider.isTrigger && &collider.Object() != &_character) visit(shape);
+      if (!collider.isTrigger && !IsOwn(&collider.Object())) visit(shape);
     });
   }
 

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-// A capsule that walks. It is blocked by the solid colliders whose layer meets its own.
+// A capsule that walks. It is blocked by the solid colliders whose layer meets its own, but not by what it carries.
 class CharacterController final : public CapsuleCollider {
  public:
   // Moves the object as far as it can, sliding along what is in the way. If something solid has appeared where it

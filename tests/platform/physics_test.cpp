@@ -131,6 +131,7 @@ TEST_F(PhysicsTest, AControllerLandsAndSlidesAlongWhatItMeets) {
   auto& walker = LoadWalker(Box("Wall", {0, 1, 3}, {20, 2, 0.02f}) + R"(
     {"name": "Ghost", "layer": "Apart", "position": [1, 1, 1], "components": [{"type": "BoxCollider"}]},
     {"name": "Zone", "position": [2, 1, 2], "components": [{"type": "BoxCollider", "isTrigger": true}]},)");
+  SceneObject::Create("Load", &walker.Object()).AddComponent<BoxCollider>();
   walker.Object().SetPosition({0, 2, 0});
   walker.Move(-kUp);
   EXPECT_FALSE(walker.IsGrounded());
