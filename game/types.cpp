@@ -10,6 +10,18 @@
 #include "game/data/products_database.h"
 #include "game/data/unlockables_database.h"
 #include "game/features/activities/activity_action.h"
+#include "game/presentation/graph_tasks/clean_data_action_task.h"
+#include "game/presentation/graph_tasks/is_pool_service_initialized_condition_task.h"
+#include "game/presentation/graph_tasks/play_music_action_task.h"
+#include "game/presentation/guidance/tutorial_conditions.h"
+#include "game/presentation/guidance/tutorial_database.h"
+#include "game/root/app_loader_view.h"
+#include "game/root/context_root.h"
+#include "game/root/debug_ui.h"
+#include "game/root/frame_rate_limiter.h"
+#include "game/root/loading_screen_view.h"
+#include "game/services/tasks/task_database.h"
+#include "game/services/tasks/task_kinds.h"
 #include "platform/content/type_table.h"
 
 namespace sandbar {
@@ -18,8 +30,22 @@ namespace {
 void RegisterData() {
   TypeTable<KNDatabase>::Add<ActivitiesDatabase, AudioDatabase, BubblesDatabase, BuildingsDatabase,
                              GameSettingsDatabase, ItemsDatabase, PlayerParametersDatabase, ProductsDatabase,
-                             WorkerParametersDatabase, WorkersDatabase>();
+                             TaskDatabase, TutorialDatabase, WorkerParametersDatabase, WorkersDatabase>();
   TypeTable<IItem>::Add<ValueItem>();
+  TypeTable<ITask>::Add<CleanChangingRoomTask, CleanJetSkiTask, CollectItemsFromStackTask, CollectItemTask,
+                        DropResourcesToStackTask, IssueItemTask, RentTask, TakeObjectsFromGeneratorTask,
+                        UnlockBuildingTask, UnlockEmployeeTask, UnlockWorkerTask, UpgradePlayerParameterTask>();
+  TypeTable<ITutorialStepCondition>::Add<AddToItemCondition, BuildingUnlockedCondition, EarnItemsCondition,
+                                         EnoughMoneyForUnlockCondition, GettingZoneQueueNotEmptyCondition,
+                                         GiveItemCondition, ItemsDroppedCondition, UpgradeCharacterParameterCondition,
+                                         WaitEventCondition, WaitForItemsCondition, WaitForItemsInStackCondition,
+                                         WaitScreenStateCondition, WorkerHiredCondition>();
+}
+
+void RegisterStartUp() {
+  TypeTable<Component>::Add<AppLoaderView, ContextRoot, DebugUI, FrameRateLimiter, LoadingScreenView>();
+  ActionTypes::Add<CleanDataActionTask, PlayMusicActionTask>();
+  ConditionTypes::Add<IsPoolServiceInitializedConditionTask>();
 }
 
 }  // namespace
@@ -27,6 +53,7 @@ void RegisterData() {
 void RegisterGameTypes() {
   RegisterFrameworkTypes();
   RegisterData();
+  RegisterStartUp();
 }
 
 }  // namespace sandbar

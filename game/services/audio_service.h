@@ -66,6 +66,8 @@ class AudioService final : public IKNService {
   float NextPitch(const AudioData& data);
   void UpdatePitch();
   void CheckBusyAudioSources();
+  // A busy source is destroyed with its target.
+  void DropDestroyedSources();
   void Recycle(AudioSource& source);
 
   KNInject<SettingsService> _settingsService{this};

@@ -67,6 +67,7 @@ class CustomKNSplitPoolService final : public IKNPoolsService {
   void BuildPool(const Plan& plan, Handle<SceneObject> holder);
   void Prewarm(KNPrototype prototype, int count);
   SceneObject& Create(const Prototype& original, const Plan& plan);
+  void Place(SceneObject& object, const KNPrototypeSpawnSettings& settings) const;
   void Release(SceneObject& object, SceneObject& holder);
   void Destroy(SceneObject& object);
   Instance* FindInstance(SceneObject& object);

@@ -32,6 +32,7 @@ class ItemService final : public IKNService {
   IItem& Item(KNTag tag) const { return NotNull(FindItem(tag)); }
   void Load(IItem& item);
   void Save(const IItem& item);
+  const std::string& TextOf(const IItem& item);
 
   KNInject<ItemsDatabase> _itemsDatabase{this};
   KNInject<SaveService> _saveService{this};

@@ -38,9 +38,11 @@ class TaskService final : public IKNService {
  public:
   static constexpr TaskPosition kFinished{-1, -1};
 
+  // What a listener throws is logged, and does not hold the list up.
   Signal<> OnTaskChange;
   Signal<TaskRewards> OnTaskReward;  // after the wallet has them, and before the list moves on
-  Signal<> OnTaskComplete;           // other listeners find the list at the next task already
+
+  Signal<> OnTaskComplete;  // other listeners find the list at the next task already
   Signal<> OnTaskUpdate;
 
   void Init(IKNContainer* container);

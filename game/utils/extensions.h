@@ -27,7 +27,7 @@ int IndexOf(std::string_view text, std::string_view value, int startIndex, bool 
 inline constexpr std::array<std::string_view, 22> FormatName{"",  "K", "M", "t",  "q",  "Q",  "s",  "S", "o", "n", "d",
                                                              "U", "D", "T", "Qt", "Qd", "Sd", "St", "O", "N", "v", "c"};
 
-// 999, 1K, 1.5K, 1.23M. It takes whole numbers of any size that a float can hold.
+// 999, 1K, 1.5K, 1.23M. It is for whole numbers, of any size.
 std::string ToFormat(double number);
 // 12.3s, cut and not rounded.
 std::string FormatTime(float seconds);

@@ -42,8 +42,10 @@ class Store {
     return found == _values.end() ? nullptr : &found->second;
   }
 
-  void Set(std::string_view key, StoredValue value) {
-    _values.insert_or_assign(std::string(key), std::move(value));
+  // Overwrites in place, so that saving the same keys frame after frame allocates nothing.
+  void Set(std::string_view key, const auto& value) {
+    const auto found = _values.find(key);
+    (found == _values.end() ? _values[std::string(key)] : found->second) = value;
     NoteChange(key);
   }
 
@@ -54,13 +56,13 @@ class Store {
 
   void DeleteAll() {
     _values.clear();
-    _changedKeys.clear();
+    _changeCount = 0;
     _emptied = true;
   }
 
   bool Flush() {
     try {
-      if (_file && (_emptied || !_changedKeys.empty())) _file->Write(_emptied, _changedKeys, _values);
+      if (_file && (_emptied || _changeCount > 0)) _file->Write(_emptied, ChangedKeys(), _values);
     } catch (const StoreError& error) {
       // The game may save many times a second, so a run of failures is reported once.
       if (!std::exchange(_failing, true)) {
@@ -69,20 +71,25 @@ class Store {
       return false;
     }
     if (std::exchange(_failing, false)) Log::Info("Saving works again, and has caught up");
-    _changedKeys.clear();
+    _changeCount = 0;
     _emptied = false;
     return true;
   }
 
  private:
+  std::span<const std::string> ChangedKeys() const { return {_changedKeys.data(), _changeCount}; }
+
   void NoteChange(std::string_view key) {
-    if (std::ranges::find(_changedKeys, key) == _changedKeys.end()) _changedKeys.emplace_back(key);
+    if (std::ranges::count(ChangedKeys(), key) > 0) return;
+    if (_changeCount == _changedKeys.size()) _changedKeys.emplace_back();
+    _changedKeys[_changeCount++] = key;
   }
 
   std::optional<SaveDirectory> _directory;
   std::unique_ptr<StoreFile> _file;
   StoredValues _values;
-  std::vector<std::string> _changedKeys;  // since the last flush that succeeded
+  std::vector<std::string> _changedKeys;  // those past the count are kept for their memory
+  size_t _changeCount = 0;                // since the last flush that succeeded
   bool _emptied = false;                  // likewise
   bool _failing = false;
 };
@@ -102,7 +109,7 @@ std::optional<T> Preferences::Find(std::string_view key) {
 
 template <Storable T>
 void Preferences::Set(std::string_view key, const T& value) {
-  PerEngine<Store>().Set(key, StoredAs<T>(value));
+  PerEngine<Store>().Set(key, static_cast<const StoredAs<T>&>(value));
 }
 
 void Preferences::Copy(std::string_view from, std::string_view to) {

@@ -1,20 +1,15 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "framework/events/kn_events_service.h"
 #include "framework/tags/kn_tag.h"
-#include "game/sandbar.h"
+#include "game/utils/subscription.h"
 #include "platform/canvas/sprite.h"
 
 namespace sandbar {
-
-class ItemService;
-class TaskService;
 
 struct TaskRewardData {
   KNTag resourceType;  // a wallet item
@@ -85,6 +80,7 @@ class Task : public ITask {
   virtual void Subscribe() = 0;
   // Whether the goal was reached before the task began, whatever its count says.
   virtual bool IsAlreadyMet() const { return false; }
+  // Calls RequireKnown for each tag that must be in a database.
   virtual void CheckContent() const {}
 
   void Count(int amount = 1);
@@ -98,15 +94,11 @@ class Task : public ITask {
   // Both listen until the task completes.
   template <class Kind, class... Payload>
   void Listen(KNEvent event, void (Kind::*method)(KNEvent, Payload...)) {
-    Kind* self = static_cast<Kind*>(this);
-    _eventsService->AddListener(event, self, method);
-    _stopListening = [=, this] { _eventsService->RemoveListener(event, self, method); };
+    _subscription.Begin(Resolve<IKNEventsService>(), event, static_cast<Kind*>(this), method);
   }
   template <class Kind, class... Payload>
   void Listen(Signal<Payload...>& signal, void (Kind::*method)(Payload...)) {
-    Kind* self = static_cast<Kind*>(this);
-    signal.Add(self, method);
-    _stopListening = [=, &signal] { signal.Remove(self, method); };
+    _subscription.Begin(signal, static_cast<Kind*>(this), method);
   }
 
  private:
@@ -120,10 +112,7 @@ class Task : public ITask {
   int currentValue = 0;
 
   Handle<IKNContainer> _container;
-  Handle<ItemService> _itemService;
-  Handle<TaskService> _taskService;
-  Handle<IKNEventsService> _eventsService;
-  std::function<void()> _stopListening;
+  Subscription _subscription;
   int _pendingAmount = 1;  // what the next DoAction adds
 };
 

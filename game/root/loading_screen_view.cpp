@@ -1,0 +1,43 @@
+#include "game/root/loading_screen_view.h"
+
+#include "framework/core/kn_context_root.h"
+#include "framework/pools/kn_pools_service.h"
+#include "platform/core/time.h"
+
+namespace sandbar {
+
+namespace {
+
+constexpr float kFillPerSecond = 0.2f;
+constexpr float kMostWhileLoading = 0.8f;
+
+bool ArePoolsReady() {
+  const IKNContainer* container = KNContextRoot::Container();
+  const IKNPoolsService* pools = container ? container->Resolve<IKNPoolsService>() : nullptr;
+  return pools && pools->IsInitialized();
+}
+
+}  // namespace
+
+void LoadingScreenView::AfterRead(const Reader& reader) const {
+  reader.Require(contextScene.RuntimeKeyIsValid(), "contextScene", "it is missing");
+  reader.Require(static_cast<bool>(loadingSlider), "loadingSlider", "it is missing");
+}
+
+Async LoadingScreenView::Load() {
+  const Handle<Scene> loaderScene = Scenes::Active();
+  const Async operation = Scenes::LoadAsync(contextScene.path);
+  while (!operation.IsDone()) {
+    const float filled = loadingSlider->Value() + Time::UnscaledDelta() * kFillPerSecond;
+    loadingSlider->SetValue(std::min(filled, kMostWhileLoading));
+    co_await NextFrame();
+  }
+  co_await WaitUntil(ArePoolsReady);
+  loadingSlider->SetValue(loadingSlider->Value() + 0.1f);
+  co_await WaitMilliseconds(1000);
+  loadingSlider->SetValue(1);
+  co_await NextFrame();
+  Scenes::UnloadAsync(loaderScene);
+}
+
+}  // namespace sandbar

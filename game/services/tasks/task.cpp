@@ -1,0 +1,55 @@
+#include "game/services/tasks/task.h"
+
+#include "game/services/item_service.h"
+#include "game/services/task_service.h"
+
+namespace sandbar {
+
+void Task::Init(IKNContainer& container, float value) {
+  _container = container;
+  currentValue = std::clamp(TruncateToInt(value), 0, kGreatestCount);
+  for (const TaskRewardData& reward : GetRewardData()) {
+    RequireKnown(Resolve<ItemService>().HasItem(reward.resourceType), reward.resourceType);
+  }
+  CheckContent();
+}
+
+void Task::Start() {
+  if (IsAlreadyMet()) currentValue = targetValue;
+  IsComplete() ? Complete() : Subscribe();
+}
+
+void Task::DoAction() {
+  currentValue = std::min(SaturatingAdd(currentValue, std::exchange(_pendingAmount, 1)), kGreatestCount);
+  // A view that fails must not keep a full count from completing the task.
+  Guarded(Resolve<TaskService>().OnTaskUpdate);
+}
+
+void Task::GrantReward() {
+  for (const TaskRewardData& reward : GetRewardData()) {
+    Resolve<ItemService>().Add(reward.resourceType, reward.resourceCount);
+  }
+}
+
+void Task::Complete() {
+  _subscription.End();
+  Resolve<TaskService>().OnTaskComplete();
+}
+
+void Task::AfterRead(const Reader& reader) const {
+  reader.Require(targetValue >= 0 && targetValue <= kGreatestCount, "targetValue", "not from 0 to a billion");
+}
+
+void Task::Count(int amount) {
+  if (amount < 1 || IsComplete()) return;
+  _pendingAmount = amount;
+  DoAction();
+  if (IsComplete()) Complete();
+}
+
+void Task::RequireKnown(bool isKnown, KNTag tag) const {
+  if (isKnown) return;
+  throw ContentError(fmt::format("Tasks Database, task \"{}\": no database holds \"{}\"", title, tag._Name()));
+}
+
+}  // namespace sandbar
