@@ -1,0 +1,133 @@
+// Labels, rings and bubbles that stand in the level. Sizes and positions are metres. Each function gives one object of
+// scale 1, to be put below the object that has the component; the paths in the comments start from there.
+local canvas = import 'canvas.libsonnet';
+local objects = import 'objects.libsonnet';
+local palette = import 'palette.libsonnet';
+local component = objects.component;
+local centred = canvas.centred;
+
+local unitsPerMetre = 100;
+local inUnits(size) = [side * unitsPerMetre for side in size];
+local square(side) = [side, side];
+
+local worldCanvas(size, settings, children) =
+  canvas.node('Canvas', { sizeDelta: size }, [component('Canvas', { renderMode: 'WorldSpace' } + settings)], children)
+  + { scale: [1 / unitsPerMetre for axis in [0, 1, 2]] };
+
+// Just above the sand, so that the two do not flicker.
+local onSand(name, position, size, children, components=[]) =
+  objects.object(name, { position: position }, components, [
+    worldCanvas(size, {}, children) + { position: [0, 0.05, 0], rotation: [90, 0, 0] },
+  ]);
+
+// Authored facing the game's camera; most are also turned to it while they show.
+local billboard(name, position, size, children, components=[]) =
+  objects.object(name, { position: position, rotation: [50, 0, 0] }, components, [
+    worldCanvas(size, { drawnOnTop: true }, children),
+  ]);
+
+local marking(size, tint) = [
+  canvas.box('Tint', centred(size), { color: tint, cornerRadius: 44 }),
+  canvas.box('Line', centred(size), { cornerRadius: 44, ringWidth: 12 }),
+];
+
+// A speech bubble whose tip is at the object's position.
+local bubble(name, position, size, children) =
+  local tail = centred([40, 40], [0, 28]), line = 6;
+  local body = canvas.at(canvas.middle, [0, 22 + size[1] / 2], size);
+  billboard(name, position, [size[0], size[1] * 1.5], [
+    canvas.box('Tail Line', tail, { color: canvas.ink, cornerRadius: 9 }) + { rotation: [0, 0, 45] },
+    canvas.box('Body', body, { cornerRadius: 46, outlineWidth: line, outlineColor: canvas.ink }, children),
+    canvas.box('Tail', tail { sizeDelta: square(40 - 2 * line) }, { cornerRadius: 4 }) + { rotation: [0, 0, 45] },
+  ]);
+
+{
+  // Marks where to stand. `size` is [width, depth]; `icon` is like 'icons/bin', or null.
+  zoneOutline(size, icon=null, position=[0, 0, 0], name='Outline')::
+    local units = inUnits(size), iconSide = std.min(130, 0.66 * std.min(units[0], units[1]));
+    onSand(name, position, units, marking(units, palette.alpha('#b9782f', 0.2)) + [
+      if icon != null then canvas.icon('Icon', centred(square(iconSide)), icon),
+    ]),
+
+  // What a pay zone sells, and the price that is left; it reads best from 2 m square up. `tag` is the identifier of
+  // the building or worker. payZoneGraphic holds the paths for the PayZoneGraphic beside it. No system switches the
+  // lock: it lies under the price tag, and so shows while that is hidden.
+  payZoneLabel(tag, icon, size=[2.4, 2.4], position=[0, 0, 0])::
+    local units = inUnits(size), tagHeight = 74, tagY = 22 + tagHeight / 2 - units[1] / 2;
+    local iconSide = std.min(units[0] - 60, units[1] - tagHeight - 40);
+    onSand('Label', position, units, marking(units, palette.alpha(canvas.ink, 0.3)) + [
+      canvas.icon('Icon', centred(square(iconSide), [0, tagHeight / 2 + 3]), icon),
+      canvas.icon('Lock', centred(square(tagHeight - 4), [0, tagY]), 'icons/lock'),
+      canvas.box('Cash', centred([std.min(units[0] - 40, 220), tagHeight], [0, tagY]), { cornerRadius: 26 }, [
+        canvas.row('Row', canvas.stretched(), spacing=4, children=[
+          canvas.icon('Icon', centred(square(58)), 'icons/cash'),
+          canvas.label('Price', centred([100, tagHeight]), '', canvas.plain(56)),
+        ]),
+      ]),
+    ], [component('PayZoneElementView', { purchasedItemTag: tag, costText: ['Canvas/Cash/Row/Price'] })]),
+  payZoneGraphic:: {
+    graphicTransform: 'Label',
+    cashCounter: 'Label/Canvas/Cash/Row/Price',
+    cashIcon: 'Label/Canvas/Cash',
+    lockIcon: 'Label/Canvas/Lock',
+    animTime: 0.15,
+    targetScale: 1.1,
+  },
+
+  // A ring that fills, hidden at first. timerIndicator holds the paths for the TimerIndicator beside it.
+  timerRing(position=[0, 2.6, 0], icon=null, color=palette.green)::
+    local side = if icon == null then 100 else 130, ring = canvas.round { ringWidth: 20 };
+    billboard('Timer', position, square(side), [
+      canvas.box('Disc', centred(square(side)), canvas.round { outlineWidth: 5, outlineColor: canvas.ink }),
+      canvas.box('Track', centred(square(side - 22)), ring { color: '#d5e5f0' }),
+      canvas.box('Fill', centred(square(side - 22)), ring + canvas.glossy(color) + { fillMethod: 'Radial', fillAmount: 0 }),
+      if icon != null then canvas.icon('Icon', centred(square(side - 68)), icon),
+    ]) + canvas.hidden,
+  timerIndicator:: { timerObject: 'Timer', timerGraphic: 'Timer', timerFillImage: 'Timer/Canvas/Fill' },
+
+  // What a buyer wants. wish holds the paths for the Wish beside it; the bubble itself is at 'Wish'.
+  wishBubble(position=[0, 2.2, 0])::
+    bubble('Wish', position, [140, 130], [canvas.icon('Icon', centred(square(100)), 'icons/surfboard')]),
+  wish:: { wishContainer: 'Wish', wishIcon: 'Wish/Canvas/Body/Icon' },
+
+  // A bubble with a line of text at 'Bubble/Canvas/Body/Text', for the text notification.
+  textBubble(position=[0, 0, 0])::
+    bubble('Bubble', position, [320, 110], [canvas.label('Text', canvas.stretched(24), '', canvas.plain(52))]),
+
+  // A bubble with a sprite renderer at 'Bubble/Icon' and a number at 'Bubble/Canvas/Body/Text'.
+  counterBubble(position=[0, 0, 0])::
+    bubble('Bubble', position, [220, 120], [canvas.label('Text', canvas.stretched(110, 16), '', canvas.plain(60))])
+    + { children+: [$.sprite('Icon', 'icons/cash', 0.85, [-0.5, 0.82, -0.2])] },
+
+  // A picture that nothing hides, for the emoji notification.
+  sprite(name, icon, side, position=[0, 0, 0])::
+    objects.object(name, { position: position }, [
+      component('SpriteRenderer', { sprite: icon, size: square(side), drawnOnTop: true }),
+    ]),
+
+  // The number that rises when cash comes in. moneyIndication holds the paths for the MoneyIndication beside it.
+  moneyPopUp(position=[0, 1.6, 0])::
+    local style = canvas.outlined(84, '#17692f', '#c8ffb0');
+    objects.object('Money', { position: position }, [], [
+      billboard('Pop Up', [0, 0, 0], [300, 100], [
+        canvas.row('Row', canvas.stretched(), spacing=2, children=[
+          canvas.label('Plus', centred([50, 100]), '+', style),
+          canvas.label('Amount', centred([100, 100]), '', style),
+        ]),
+      ]) + canvas.hidden,
+    ]),
+  moneyIndication:: {
+    indicationObject: 'Money/Pop Up',
+    indicationText: 'Money/Pop Up/Canvas/Row/Amount',
+    indicationVisibilityTime: 0.5,
+  },
+
+  // Says that a stack is full. maxIndicator holds the path for the MaxIndicator beside it.
+  maxMarker(position=[0, 0, 0])::
+    billboard('Marker', position, [170, 200], [
+      canvas.box('Tag', centred([170, 74], [0, 60]), canvas.round + canvas.glossy(palette.red) + { outlineWidth: 7 }, [
+        canvas.label('Text', canvas.stretched(16), 'MAX', canvas.plain(50, palette.white) { outlineWidth: 1, outlineColor: palette.white }),
+      ]),
+    ]),
+  maxIndicator:: { graphic: 'Marker' },
+}
