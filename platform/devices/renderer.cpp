@@ -2,6 +2,7 @@
 
 #include "platform/core/screen.h"
 #include "platform/devices/world_renderer.h"
+#include "platform/devices/canvas_painter.h"
 
 namespace platform {
 namespace {
@@ -18,6 +19,7 @@ void Clear(Color color) {
 
 struct Renderer::Parts {
   WorldRenderer world;
+  CanvasPainter canvases;
 };
 
 Renderer::Renderer() : _parts(std::make_unique<Parts>()) {}
@@ -28,7 +30,11 @@ DrawCounts Renderer::Draw() {
   const Camera* camera = Camera::Main();
   glViewport(0, 0, Screen::Current().width, Screen::Current().height);
   Clear(camera ? camera->background : Color{0, 0, 0});
-  if (camera) _parts->world.Draw(*camera, counts);
+  if (camera) {
+    _parts->world.Draw(*camera, counts);
+    _parts->canvases.DrawWorld(*camera, counts);
+  }
+  _parts->canvases.DrawScreen(counts);
   return counts;
 }
 
