@@ -10,11 +10,21 @@
 #include "game/data/products_database.h"
 #include "game/data/unlockables_database.h"
 #include "game/features/activities/activity_action.h"
+#include "game/features/player/joystick_views.h"
 #include "game/presentation/graph_tasks/clean_data_action_task.h"
 #include "game/presentation/graph_tasks/is_pool_service_initialized_condition_task.h"
 #include "game/presentation/graph_tasks/play_music_action_task.h"
+#include "game/presentation/guidance/notification_arrow_view.h"
 #include "game/presentation/guidance/tutorial_conditions.h"
 #include "game/presentation/guidance/tutorial_database.h"
+#include "game/presentation/guidance/tutorial_hint_screen_view.h"
+#include "game/presentation/guidance/tutorial_vignette_view.h"
+#include "game/presentation/views/pay_zone_element_view.h"
+#include "game/presentation/views/settings_views.h"
+#include "game/presentation/views/task_views.h"
+#include "game/presentation/views/upgrade_views.h"
+#include "game/presentation/views/wallet_views.h"
+#include "game/presentation/visuals/safe_area_view.h"
 #include "game/root/app_loader_view.h"
 #include "game/root/context_root.h"
 #include "game/root/debug_ui.h"
@@ -48,12 +58,26 @@ void RegisterStartUp() {
   ConditionTypes::Add<IsPoolServiceInitializedConditionTask>();
 }
 
+void RegisterViews() {
+  TypeTable<Component>::Add<DynamicJoystickView, FixedJoystickView, FloatingJoystickView>();
+  TypeTable<Component>::Add<FlowEffectItemElementView, ItemElementView, PayZoneElementView, SafeAreaView,
+                            SettingsButtonView, SettingsPopUpView>();
+  TypeTable<Component>::Add<PlayerParameterView, UpgradePlayerButtonView, UpgradePlayersPopUpView,
+                            UpgradeWorkerButtonView, UpgradeWorkersPopUpView, WorkerParameterView>();
+  TypeTable<Component>::Add<TaskCameraFocusButtonView, TaskDescriptionElementView, TaskIconElemetView, TaskPopupView,
+                            TaskProgressElementView, TaskRewardButtonView, TaskRewardElementView, TaskTitleElementView,
+                            TaskValueElementView>();
+  TypeTable<Component>::Add<NotificationArrowView, TutorialHintScreenView, TutorialMaskElementView,
+                            TutorialVignetteView, UnmaskraycastFilter>();
+}
+
 }  // namespace
 
 void RegisterGameTypes() {
   RegisterFrameworkTypes();
   RegisterData();
   RegisterStartUp();
+  RegisterViews();
 }
 
 }  // namespace sandbar

@@ -1,5 +1,6 @@
 #include "game/presentation/guidance/tutorial_vignette_view.h"
 
+#include "platform/core/per_engine.h"
 #include "platform/scene/scenes.h"
 
 namespace sandbar {
