@@ -9,7 +9,7 @@ local stream(rate) = { loop: true, rate: rate, maxParticles: 40 };
 local trail(perUnit) = { loop: true, rateOverDistance: perUnit, maxParticles: 50 };
 
 local popping = { sizeOverLife: [[0, 0.2], [0.15, 1], [0.65, 0.9], [1, 0]] };
-local spreading(opacity) = { facing: 'Ground', sizeOverLife: [[0, 0.3], [0.35, 0.8], [1, 1]], alphaOverLife: [[0, opacity], [1, 0]] };
+local spreading(opacity) = { facing: 'Ground', sizeOverLife: [[0, 0.35], [0.35, 0.78], [1, 1]], alphaOverLife: [[0, opacity], [1, 0]] };
 local ring(size, color, y) = effect('Ring', [0, y, 0], 'ring', burst(1) + spreading(0.95) { size: [size, size], lifetime: [0.55, 0.55], colors: [color] });
 local twinkling = popping { spin: [-140, 140], lifetime: [0.6, 1.1] };
 
@@ -33,12 +33,15 @@ local twinkling = popping { spin: [-140, 140], lifetime: [0.6, 1.1] };
 
   upgradeSparkle(name='Upgrade', position=[0, 0, 0]):: effect(name, position, 'star', twinkling {
     duration: 0.7,
-    rate: 36,
+    rate: 26,
     followsEmitter: true,
+    bursts: [{ count: 10 }],
     area: [1, 0.2, 1],
-    speed: [2.5, 4.5],
-    size: [0.3, 0.55],
-    colors: [c.yellow, c.orange, c.white],
+    spread: [14, 36],
+    speed: [4, 7],
+    drag: 1.2,
+    size: [0.35, 0.65],
+    colors: ['#ffc21a', c.orange, c.white, c.coral],
   }, [ring(4, c.orange, 0.06)]),
 
   cleanSparkle(name='Clean', position=[0, 1.4, 0]):: effect(name, position, 'sparkle', burst(16) + twinkling {
@@ -47,7 +50,7 @@ local twinkling = popping { spin: [-140, 140], lifetime: [0.6, 1.1] };
     speed: [1.5, 3.5],
     drag: 2,
     size: [0.5, 0.9],
-    colors: [c.white, c.sky, '#fff3a0'],
+    colors: [c.white, c.sky, c.mint],
   }),
 
   // These go on until they are stopped.
@@ -89,20 +92,21 @@ local twinkling = popping { spin: [-140, 140], lifetime: [0.6, 1.1] };
     maxParticles: 8,
     followsEmitter: true,
     area: [0.35, 0.1, 0.1],
-    spread: [10, 40],
-    speed: [1.4, 2.2],
-    drag: 0.8,
+    spread: [15, 50],
+    speed: [2, 3],
+    drag: 1.2,
     spin: [-25, 25],
     lifetime: [0.8, 0.9],
     size: [0.45, 0.7],
   }),
 
   // It needs no playing: it shows whenever its object moves. Put it at the stern, on the waterline.
-  wake(name='Wake', position=[0, 0.06, 0], width=1):: effect(name, position, 'patch', trail(4) + spreading(0.75) {
+  wake(name='Wake', position=[0, 0.06, 0], width=1):: effect(name, position, 'patch', trail(5) + spreading(0.5) {
     playOnEnable: true,
-    stride: 0.25 * width,
-    lifetime: [0.9, 1.3],
-    size: [0.8 * width, 1.25 * width],
+    stride: 0.16 * width,
+    area: [0.1, 0, 0.1],
+    lifetime: [1, 1.3],
+    size: [1.2 * width, 1.7 * width],
   }, [
     effect('Spray', [0, 0.1, 0], 'dot', trail(4) + popping {
       playOnEnable: true,

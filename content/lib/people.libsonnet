@@ -9,7 +9,7 @@ local mesh(model) = o.component('MeshRenderer', { model: 'models/people/' + mode
   joints:: { neck: 1.04, shoulder: [0.25, 0.94], hip: [0.125, 0.5] },
   // Where what a person carries rests.
   hands:: [0, 0.9, 0.55],
-  outfits:: ['tourist', 'sunhat', 'skater', 'bunches', 'grandad', 'curls'],
+  outfits:: ['tourist', 'sunhat', 'skater', 'bunches', 'grandad', 'puffs'],
 
   local figure(name, look, active=true) =
     local limbs(limb, joint) = [
@@ -26,7 +26,7 @@ local mesh(model) = o.component('MeshRenderer', { model: 'models/people/' + mode
 
   local animated(name, figures, startPhase=0) = o.object(name, {}, [
     o.component('Animator', { controller: 'animations/person', startPhase: startPhase }),
-    o.component('BlobShadow', { size: [1.3, 1.2], strength: 1.4 }),
+    o.component('BlobShadow', { size: [1.15, 1.05], strength: 1.2 }),
   ], [
     o.object('Rig', {}, [], figures),
     o.object('Skis', { active: false }, [mesh('skis')]),

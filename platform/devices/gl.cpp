@@ -8,6 +8,8 @@
 namespace platform::gl {
 namespace {
 
+constexpr int kSamples = 4;  // every OpenGL ES 3.0 driver has this many
+
 [[noreturn]] void FailWithLog(GLuint name, decltype(glGetShaderInfoLog) getLog) {
   std::array<char, 1024> log{};
   getLog(name, log.size(), nullptr, log.data());
@@ -61,6 +63,35 @@ void Texture::Write(int x, int y, const Bitmap& bitmap) {
   Bind();
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
   if (_levels > 1) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+MultisampleTarget::MultisampleTarget(glm::ivec2 size) : _size(size) {
+  // Resolving needs the window's own format.
+  GLint alphaBits = 0;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+
+  glGenFramebuffers(1, &_name);
+  glGenRenderbuffers(2, _buffers);
+  Bind();
+  const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+  };
+  attach(_buffers[0], alphaBits > 0 ? GL_RGBA8 : GL_RGB8, GL_COLOR_ATTACHMENT0);
+  attach(_buffers[1], GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+}
+
+MultisampleTarget::~MultisampleTarget() {
+  glDeleteFramebuffers(1, &_name);
+  glDeleteRenderbuffers(2, _buffers);
+}
+
+void MultisampleTarget::Resolve() const {
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 TriangleStream::TriangleStream(size_t vertexSize, std::initializer_list<Attribute> attributes) {

@@ -52,6 +52,22 @@ class Texture : Resource {
   int _levels;
 };
 
+// A picture with depth and stencil, drawn with several samples to a pixel so that its edges are smooth.
+class MultisampleTarget : Resource {
+ public:
+  explicit MultisampleTarget(glm::ivec2 size);
+  ~MultisampleTarget();
+
+  glm::ivec2 Size() const { return _size; }
+  void Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, _name); }
+  // Copies the picture to the window, and leaves that bound.
+  void Resolve() const;
+
+ private:
+  glm::ivec2 _size;
+  GLuint _buffers[2] = {};
+};
+
 // Indexed triangles that are sent anew every frame.
 class TriangleStream : Resource {
  public:

@@ -1,5 +1,7 @@
 #include "platform/devices/renderer.h"
 
+#include <optional>
+
 #include "platform/core/screen.h"
 #include "platform/devices/world_renderer.h"
 #include "platform/devices/canvas_painter.h"
@@ -7,17 +9,19 @@
 namespace platform {
 namespace {
 
-void Clear(Color color) {
+// Clears depth and stencil, and with a background the colour too.
+void Clear(std::optional<Color> background = {}) {
   glColorMask(true, true, true, true);
   glDepthMask(true);
   glStencilMask(0xff);
-  glClearColor(color.r, color.g, color.b, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  if (background) glClearColor(background->r, background->g, background->b, 1);
+  glClear((background ? GL_COLOR_BUFFER_BIT : 0) | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 }  // namespace
 
 struct Renderer::Parts {
+  std::optional<gl::MultisampleTarget> worldTarget;
   WorldRenderer world;
   CanvasPainter canvases;
 };
@@ -26,14 +30,23 @@ Renderer::Renderer() : _parts(std::make_unique<Parts>()) {}
 Renderer::~Renderer() = default;
 
 DrawCounts Renderer::Draw() {
+  const glm::ivec2 size = glm::max(glm::ivec2(Screen::Current().Size()), 1);
+  auto& target = _parts->worldTarget;
+  if (!target || target->Size() != size) target.emplace(size);
+  glViewport(0, 0, size.x, size.y);
+
   DrawCounts counts;
   const Camera* camera = Camera::Main();
-  glViewport(0, 0, Screen::Current().width, Screen::Current().height);
+  target->Bind();
   Clear(camera ? camera->background : Color{0, 0, 0});
   if (camera) {
     _parts->world.Draw(*camera, counts);
     _parts->canvases.DrawWorld(*camera, counts);
   }
+  target->Resolve();
+
+  // Screen canvases smooth their own edges, and would cost more with several samples.
+  Clear();
   _parts->canvases.DrawScreen(counts);
   return counts;
 }

@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kSmallestSide = 64;
 constexpr int kLargestSide = 8192;
-constexpr int kSamples = 4;
 
 // 0 when the text is not a side.
 int ParseSide(std::string_view text) {
@@ -41,14 +40,14 @@ Window::Video::Video(bool offscreen) {
 Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 Window::Window(const Options& options) : _video(options.offscreen), _window(nullptr, SDL_DestroyWindow) {
-  if (!Open(options, kSamples) && !Open(options, 0)) {
+  if (!Open(options)) {
     throw StartError(std::string("Cannot open a window with OpenGL ES 3.0: ") + SDL_GetError());
   }
 }
 
 Window::~Window() { SDL_GL_DeleteContext(_context); }
 
-bool Window::Open(const Options& options, int samples) {
+bool Window::Open(const Options& options) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -56,8 +55,6 @@ bool Window::Open(const Options& options, int samples) {
     SDL_GL_SetAttribute(bits, 8);
   }
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
 
   _window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
                                  options.size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));

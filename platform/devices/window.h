@@ -38,7 +38,7 @@ class Window {
     ~Video();
   };
 
-  bool Open(const Options& options, int samples);
+  bool Open(const Options& options);
 
   Video _video;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;

@@ -1,5 +1,6 @@
 #include "platform/graphics/particle_system.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/random.h"
@@ -19,7 +20,9 @@ RandomStream& Chance() { return PerEngine<ParticleRandom>(); }
 float Within(Vec2 range) { return Chance().Range(range.x, range.y); }
 
 Vec3 DirectionFromUp(Vec2 degrees) {
-  const float tilt = Within(degrees);
+  // Even over the sphere, where an even angle would crowd the poles.
+  const float height = Within({std::cos(degrees.x / kDegreesPerRadian), std::cos(degrees.y / kDegreesPerRadian)});
+  const float tilt = std::acos(std::clamp(height, -1.0f, 1.0f)) * kDegreesPerRadian;
   return FromEuler({tilt, Within({0, 360}), 0}) * kUp;
 }
 

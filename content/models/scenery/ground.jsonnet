@@ -25,14 +25,15 @@ local wetSand = ribbon(alongShore, [
   [straight(6), c.sand],
   [tideMark(-1.75), c.sand],
   [tideMark(-1.55), c.alpha(c.mix(c.sand, c.wetSand, 0.7), 0.5)],
-  [offshore(0), c.alpha(c.wetSand, 0)],
+  [offshore(-0.4), c.alpha(c.wetSand, 0)],
+  [offshore(0), c.alpha('#e6d49e', 0)],
 ]);
 
 // The alpha of the water is how strongly its texture shows.
 local seaEdge = 21;
 local shallows = ribbon(alongShore, [
-  [offshore(0), c.alpha(c.wetSand, 0)],
-  [offshore(0.9), c.alpha('#a9ecd2', 0.7)],
+  [offshore(0), c.alpha('#e6d49e', 0)],
+  [offshore(0.8), c.alpha('#9cf0dc', 0.7)],
   [offshore(2.4), c.alpha('#5fe3dc', 1)],
   [straight(16), c.alpha(c.lagoon, 0.7)],
   [straight(seaEdge), c.alpha('#22b8e2', 0)],
@@ -48,8 +49,9 @@ local scalloped(distance, depth) = function(x) shoreline(x) + distance - depth *
 local swash = ribbon([-90] + steps(-48, 48, 0.4) + [90], [
   [scalloped(0, 0.24), c.white],
   [scalloped(0.2, 0.14), c.alpha(c.white, 0.95)],
-  [scalloped(0.26, 0.14), c.alpha('#c4f7ea', 0.75)],
-  [offshore(1.7), c.alpha(c.shallows, 0)],
+  [scalloped(0.26, 0.14), c.alpha('#b4f5e6', 0.7)],
+  [offshore(0.9), c.alpha(c.shallows, 0.6)],
+  [offshore(2), c.alpha(c.shallows, 0)],
 ], 0.03);
 local foam = ribbon(alongShore, [
   [offshore(0.05), c.alpha(c.white, 0.9)],
