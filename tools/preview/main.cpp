@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "game/types.h"
 #include "platform/core/command_line.h"
 #include "platform/devices/renderer.h"
 #include "platform/devices/window.h"
@@ -50,6 +51,7 @@ int Preview(CommandLine& arguments) {
 
   Window window({.size = size, .offscreen = true});
   Engine engine({.contentDirectory = content});
+  sandbar::RegisterGameTypes();
   Renderer renderer;
   window.DescribeToScreen();
   Scenes::LoadAsync(scene);

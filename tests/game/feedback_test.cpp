@@ -1,0 +1,115 @@
+#include "framework/scenes/kn_scenes_service.h"
+#include "framework/ui/kn_ui_service.h"
+#include "game/services/audio_service.h"
+#include "game/services/input_service.h"
+#include "game/services/vibrations_service.h"
+#include "tests/game/services_test.h"
+
+namespace sandbar {
+namespace {
+
+using testing::ElementsAre;
+using testing::FloatEq;
+using testing::IsEmpty;
+
+class FeedbackTest : public ServicesTest, public Tracked {
+ protected:
+  FeedbackTest() {
+    Write("databases/audio", R"({"type": "AudioDatabase", "audioDatas": [
+      {"tag": <SFX/Drop Money>, "audioClip": "sounds/drop_money", "ignoreCountLimit": true,
+       "changePitch": true, "pitchStep": 0.1, "maxPitch": 1.2, "pitchResetTimer": 0.5},
+      {"tag": <SFX/Button Click>, "audioClip": "sounds/upgrade"},
+      {"tag": <Music/Music 1>, "audioClip": "sounds/upgrade"}]})");
+    Start();
+  }
+
+  static void Play(KNTag tag, auto... more) { The<AudioService>().PlaySound(tag, more...); }
+
+  // Of the effects that are playing, lowest first.
+  static std::vector<float> Pitches() {
+    std::vector<float> pitches;
+    Scenes::ForEachObject([&](SceneObject& object) {
+      const auto* source = object.GetComponent<AudioSource>();
+      if (object.Name().starts_with("[SFX") && source->IsPlaying()) pitches.push_back(source->pitch);
+    });
+    std::ranges::sort(pitches);
+    return pitches;
+  }
+};
+
+TEST_F(FeedbackTest, RepeatsRiseInPitchUntilAPauseAndUseTheirSourcesAgain) {
+  for (int i = 0; i < 4; ++i) Play(KNTags::SFX__Drop_Money);
+  EXPECT_THAT(Pitches(), ElementsAre(1, FloatEq(1.1f), FloatEq(1.2f), FloatEq(1.2f)));
+  RunFor(2);
+  Play(KNTags::SFX__Drop_Money);
+  EXPECT_THAT(Pitches(), ElementsAre(1));
+  EXPECT_EQ(Object("[AUDIO_SOURCES_ROOT]").Children().size(), 5u);
+}
+
+TEST_F(FeedbackTest, ASoundThatMayNotOverlapIsFreeAgainWhenItsTargetIsDestroyed) {
+  Play(KNTags::SFX__Button_Click, true, &Object("Beach"));
+  The<IKNUIService>().ButtonClickCallback(KNButtons::Screens__Game__Settings);
+  EXPECT_EQ(Pitches().size(), 1u);
+  The<IKNScenesService>().UnloadScene(KNScenes::Levels__Level_1, {});
+  RunFrames();
+  EXPECT_THAT(Pitches(), IsEmpty());
+  The<IKNUIService>().ButtonClickCallback(KNButtons::Screens__Game__Settings);
+  EXPECT_EQ(Pitches().size(), 1u);
+}
+
+TEST_F(FeedbackTest, TheSwitchesAreObeyed) {
+  SettingsService& settings = The<SettingsService>();
+  Play(KNTags::SFX__Button_Click);
+  Play(KNTags::SFX__Drop_Money, true);
+  settings.SetSFXState(false);
+  Play(KNTags::SFX__Drop_Money);
+  EXPECT_EQ(Pitches().size(), 1u) << "only the loop stops, and nothing starts";
+
+  const auto& music = ComponentOn<AudioSource>("[MUSIC_AUDIO_SOURCE]");
+  EXPECT_TRUE(music.IsPlaying());
+  settings.SetMusicState(false);
+  RunFor(3);
+  EXPECT_FALSE(music.IsPlaying());
+  settings.SetMusicState(true);
+  for (int track = 0; track < 2; ++track) {
+    EXPECT_TRUE(RunUntil([&, take = music.Take()] { return music.Take() != take; })) << "the next track starts";
+  }
+  EXPECT_TRUE(music.IsPlaying());
+
+  int vibrations = 0;
+  Haptics::Played().Add(this, [&](HapticPreset) { ++vibrations; });
+  for (int frame = 0; frame < 9; ++frame, RunFrames())
+    The<VibrationsService>().PlayVibro(HapticPreset::Selection, 0.11f);
+  settings.SetVibrationState(false);
+  The<VibrationsService>().PlayVibro(HapticPreset::LightImpact);
+  EXPECT_EQ(vibrations, 2);
+}
+
+TEST(InputServiceTest, ATouchBecomesADirection) {
+  const struct {
+    AxisOptions axes;
+    bool snap;
+    Vec2 touch, direction;
+  } cases[] = {
+      {AxisOptions::Both, false, {0.05f, 0}, {0, 0}},        {AxisOptions::Both, false, {0.3f, 0.4f}, {0.3f, 0.4f}},
+      {AxisOptions::Both, false, {3, 4}, {0.6f, 0.8f}},      {AxisOptions::Both, true, {0.5f, -0.5f}, {1, -1}},
+      {AxisOptions::Both, true, {0.2f, 0.9f}, {0, 1}},       {AxisOptions::Both, true, {-0.9f, -0.2f}, {-1, 0}},
+      {AxisOptions::Horizontal, true, {0.2f, 0.9f}, {1, 0}}, {AxisOptions::Vertical, false, {0.9f, 0.05f}, {0, 0}},
+  };
+  for (const auto& [axes, snap, touch, direction] : cases) {
+    InputService input;
+    input.SetDeadZone(-0.1f);
+    input.SetAxisOptions(axes);
+    input.SetSnapX(snap);
+    input.SetSnapY(snap);
+    input.SetInput(touch);
+    input.FormatInput();
+    input.HandleInput(glm::length(input.Input()), Normalized(input.Input()));
+    EXPECT_THAT(input.Direction(), IsNear(direction));
+    input.SetActive(false);
+    EXPECT_EQ(input.Direction(), Vec2(0));
+  }
+}
+
+}  // namespace
+}  // namespace sandbar
