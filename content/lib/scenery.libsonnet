@@ -49,9 +49,15 @@ local afloat(name, model) = function(x, z)
 
   sun:: o.object('Sun', { rotation: [58, 52, 0] }, [o.component('Light')]),
 
-  local dune(x, z, size, yaw) = o.object('Dune', pose(x, z, yaw, size), [mesh('dune')], [
-    $.duneGrass(spot[0], spot[2], spot[0] * 90, 1 / size) { position: spot }
-    for spot in [[0.2, 1.2, 0.3], [-0.9, 1.02, -0.7], [1.5, 0.8, -0.7]]
+  local dune(x, z, size, yaw) = o.object('Dune', pose(x, z, yaw, size), [mesh('dune', material('unlit'))], [
+    plant[0](0, 0, -yaw, plant[2] / size) { position: plant[1] }
+    for plant in [
+      [if noise(x) < 0.5 then $.bush else $.floweringBush, [0.1, 1.05, 0.3], 0.9],
+      [$.duneGrass, [-0.9, 1.02, -0.7], 1.2],
+      [$.duneGrass, [1.3, 0.9, -0.8], 1],
+      [$.duneGrass, [-1.8, 0.62, 0.9], 1],
+      [$.duneGrass, [1.6, 0.3, 1.9], 0.9],
+    ]
   ]),
 
   // What closes the beach at one end. `side` is -1 or 1.
@@ -65,7 +71,7 @@ local afloat(name, model) = function(x, z)
     [$.rock(x(r[0]), r[1], 170 * jitter(r[1]), r[2]) for r in [[22.4, -6.4, 0.9], [22.3, 2.6, 0.75], [23, 8, 1.3], [25.4, 7.6, 0.9], [34.5, 7.5, 1.2]]] +
     [$.seaRock(x(r[0]), r[1], 170 * jitter(r[1]), r[2]) for r in [[24, 10.8, 1.9], [26.8, 12.6, 1.3], [24.4, 14.4, 0.9], [33, 15, 1.5]]] +
     [$.fern(x(f[0]), f[1], 40 * f[1]) for f in [[22.2, -9.4], [22.2, -1.6], [22.1, 4.4], [28, -12]]] +
-    [$.floweringBush(x(25), -11.9), $.bush(x(27.5), -3.6)],
+    [$.floweringBush(x(26.5), -12.2), $.starfish(x(21.6), 7.2, 20), $.shell(x(28), 8, 40)],
 
   // Low near the promenade, since the camera looks over it.
   local garden =
@@ -78,18 +84,18 @@ local afloat(name, model) = function(x, z)
   // The sun, the ground, the sea and all that frames the playable beach. The game's MoveTextureOffsetView moves the
   // water; a scene that is shown without the game leaves it out with `flowing=false`.
   beach(flowing=true)::
-    local water(name, model, speed) = o.object(name, {}, [
+    local water(name, model, speeds) = o.object(name, {}, [
       mesh(model, material(model)),
-      if flowing then o.component('MoveTextureOffsetView', { moveTexturesData: [{ name: '_MainTex', moveSpeed: speed }] }),
+      if flowing then o.component('MoveTextureOffsetView', { moveTexturesData: [{ name: texture, moveSpeed: speeds[texture] } for texture in std.objectFields(speeds)] }),
     ]);
     o.object('Beach', {}, [], [
       $.sun,
       o.object('Sand', {}, [mesh('sand', material('sand'))]),
       o.object('Promenade', {}, [mesh('promenade')]),
-      water('Shallows', 'shallows', [0.012, 0.03]),
-      water('Open Sea', 'open_sea', [-0.008, 0.025]),
+      water('Shallows', 'shallows', { _MainTex: [0.012, 0.03] }),
+      water('Open Sea', 'open_sea', { _MainTex: [-0.008, 0.025], _DetailTex: [0.01, 0.012] }),
       o.object('Swash', {}, [animator('swash', 0)], [
-        o.object('Water', {}, [mesh('swash', material('glow'))], [water('Foam', 'foam', [0.03, -0.05])]),
+        o.object('Water', {}, [mesh('swash', material('glow'))], [water('Foam', 'foam', { _MainTex: [0.03, -0.05] })]),
       ]),
       o.object('Left End', {}, [], flank(-1)),
       o.object('Right End', {}, [], flank(1)),

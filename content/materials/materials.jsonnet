@@ -8,6 +8,6 @@ local texture(name, image, repeatX, repeatZ=repeatX) =
 
   sand: { lit: false, textures: [texture('_MainTex', 'sand', 12)] },
   shallows: { lit: false, textures: [texture('_MainTex', 'ripples', 9, 8)] },
-  open_sea: { lit: false, textures: [texture('_MainTex', 'wavelets', 13)] },
+  open_sea: { lit: false, textures: [texture('_MainTex', 'wavelets', 13), texture('_DetailTex', 'ripples', 15, 11)] },
   foam: { lit: false, transparent: true, textures: [texture('_MainTex', 'foam', 4.2, 2.6)] },
 })

@@ -13,7 +13,7 @@ class Light : public Component {
   Color color{0.36f, 0.31f, 0.2f};
   Color skyColor{0.72f, 0.76f, 0.84f};     // on faces that look up
   Color groundColor{0.76f, 0.69f, 0.68f};  // on faces that look down
-  Color shadowColor{0.36f, 0.24f, 0.36f, 0.22f};
+  Color shadowColor{0.3f, 0.22f, 0.34f, 0.21f};
   FIELDS(color, skyColor, groundColor, shadowColor)
 
   void OnEnable() override { Roster<Light>::Join(this); }

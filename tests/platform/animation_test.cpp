@@ -131,6 +131,32 @@ TEST_F(AnimatorTest, RejectsWhatLeadsNowhere) {
   }
 }
 
+TEST_F(AnimatorTest, APersonTakesThePoseOfTheRideAndStopsCarrying) {
+  content.CopyFrom(BuiltContent());
+  LoadObjects(
+      R"({"name": "Person", "components": [{"type": "Animator", "controller": "animations/person"}], "children": [
+    {"name": "Skis", "active": false}, {"name": "Rig", "children": [{"name": "Figure", "children": [{"name": "Head"},
+      {"name": "Left Arm"}, {"name": "Right Arm"}, {"name": "Left Leg"}, {"name": "Right Leg"}]}]}]})");
+  Animator& animator = ComponentOn<Animator>("Person");
+  const struct {
+    const char* parameter;
+    bool value;
+    std::string body, arms;
+  } steps[] = {
+      {"InHand_b", true, "OnFoot", "Carrying"},       {"Rowing_b", true, "Rowing", "HandsFree"},
+      {"Surfing_b", true, "Surfing", "HandsFree"},    {"Rowing_b", false, "Surfing", "HandsFree"},
+      {"Surfing_b", false, "OnFoot", "Carrying"},     {"WaterSkiing_b", true, "WaterSkiing", "HandsFree"},
+      {"WaterSkiing_b", false, "OnFoot", "Carrying"}, {"JetSkiing_b", true, "JetSkiing", "HandsFree"},
+  };
+  for (const auto& [parameter, value, body, arms] : steps) {
+    animator.SetBool(parameter, value);
+    RunFor(0.5f);
+    EXPECT_EQ(animator.StateName(0), body) << parameter;
+    EXPECT_EQ(animator.StateName(1), arms) << parameter;
+    EXPECT_EQ(Object("Skis").IsActive(), body == "WaterSkiing") << parameter;
+  }
+}
+
 TEST(AnimationCurveTest, PassesThroughItsKeysWithoutOvershootAndHoldsItsEnds) {
   const AnimationCurve curve({{0, 0}, {0.1f, 1}, {0.8f, 1.1f}, {1, 0.5f}});
   EXPECT_EQ(curve.Evaluate(-1), 0);

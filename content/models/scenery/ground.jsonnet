@@ -36,13 +36,15 @@ local shallows = ribbon(alongShore, [
   [offshore(0.8), c.alpha('#9cf0dc', 0.7)],
   [offshore(2.4), c.alpha('#5fe3dc', 1)],
   [straight(16), c.alpha(c.lagoon, 0.7)],
+  [straight(seaEdge - 1.5), c.alpha('#25bfe0', 0.45)],
   [straight(seaEdge), c.alpha('#22b8e2', 0)],
 ]);
 local openSea = ribbon([-90, 90], [
-  [straight(seaEdge), c.alpha('#22b8e2', 0.2)],
-  [straight(27), c.sea],
-  [straight(44), c.deepSea],
-  [straight(130), c.mix(c.deepSea, c.navy, 0.4)],
+  [straight(seaEdge), c.alpha('#22b8e2', 0)],
+  [straight(23), c.alpha('#1fb1e4', 0.4)],
+  [straight(27), c.alpha(c.sea, 0.5)],
+  [straight(44), c.alpha(c.deepSea, 0.5)],
+  [straight(130), c.alpha(c.mix(c.deepSea, c.navy, 0.4), 0.3)],
 ]);
 
 local scalloped(distance, depth) = function(x) shoreline(x) + distance - depth * std.abs(std.sin(x * 1.1 + std.sin(x * 0.6)));
@@ -71,11 +73,28 @@ local boardwalk = [
 
 local lawn =
   local columns = [-90] + steps(-48, 48, 4) + [90], rows = [-60, -34, -30, -26, -22, -19, -16];
-  local shades = [c.mix(c.grass, c.leaf, t) for t in [0, 0.25, 0.55]];
+  local shades = [c.mix('#b4e46c', c.grass, t) for t in [0, 0.3, 0.65]];
   s.grid([[[x, 0, z] for x in columns] for z in rows], [shades[std.floor(3 * s.noise(x + z * 7))] for z in rows for x in columns]);
+
+// Its light is painted on, so that its foot melts into the sand. A ring is [radius, height, colour, slope].
+local hummock(rings, lobes) =
+  local count = 24, angles = [-360 * i / count for i in std.range(0, count)];
+  local reach(angle) = 1 + 0.12 * s.sin(2 * angle + 40) + 0.07 * s.sin(3 * angle) + lobes * s.sin(7 * angle);
+  local painted(ring, angle) =
+    local sunny = ring[3] * s.cos(angle - 232);
+    if sunny > 0 then c.mix(ring[2], '#fffbe0', 0.5 * sunny) else c.mix(ring[2], '#c98f4e', -0.42 * sunny);
+  s.grid(
+    [[[ring[0] * reach(a) * s.sin(a), ring[1], ring[0] * reach(a) * s.cos(a)] for a in angles] for ring in rings],
+    [painted(ring, a) for ring in rings for a in angles]
+  );
+local dune = [
+  hummock([[3.3, -0.02, c.sand, 0], [2.6, 0.22, c.sand, 0.7], [1.9, 0.72, c.sand, 1], [1.3, 0.95, c.sand, 0.5], [0, 1, c.sand, 0]], 0),
+  hummock([[1.62, 0.87, '#9fd35e', 0.3], [1.3, 1.04, '#a8de62', 0.25], [0, 1.15, '#b8e66e', 0]], 0.07),
+];
 
 (import 'objects.libsonnet').files({
   sand: s.model([drySand, wetSand]),
+  dune: s.model(dune),
   shallows: s.model([shallows]),
   open_sea: s.model([openSea]),
   swash: s.model([swash]),

@@ -43,8 +43,8 @@ local inEveryColor(name, model) = { [name + '_' + color]: s.model(model(colors[c
 
 (import 'objects.libsonnet').files(inEveryColor('parasol', parasol) + inEveryColor('towel', towel) + inEveryColor('lounger', lounger) + {
   rock: s.model([boulder(0.8, 1), boulder(0.42, 7).at(0.85, 0, -0.4), boulder(0.22, 13).at(-0.7, 0, -0.7)]),
-  rock_foam: s.model([s.extrude(s.oval(1.3, 1.1), 0, c.alpha(c.white, 0.55)).at(0.15, 0.04, -0.15)]),
-  dune: s.model([s.lathe([[3.2, -0.02], [2.5, 0.3], [1.7, 0.85], [0.8, 1.2], [0, 1.28]], '#f3d49c', 12) { topColor: '#f7e2b8' }]),
+  rock_foam: s.model([s.lathe([[1.45, 0], [1.12, 0], [0.5, 0]], c.white, 14).scaled(1, 1, 0.85).at(0.12, 0.04, -0.18)
+                      { bands: [c.alpha(c.white, 0.22), c.alpha(c.white, 0.6)] }]),
   shell: s.model([
     s.lathe([[0.28, 0], [0.18, 0.08], [0, 0.05]], c.white, 7).turned(0, -65, 0) { arc: 130, stripes: ['#ffb3b8', c.white] },
     s.box([0.16, 0.06, 0.08], '#ffb3b8').at(0, 0.03, 0),
