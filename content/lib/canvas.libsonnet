@@ -56,6 +56,7 @@ local component = objects.component;
   // The icons are drawn with this line too.
   ink:: '#28466e',
   softInk:: '#5b7596',
+  shade:: '#0b4396',  // bluer than it looks: over sand, grey would turn to mud
   paleBlue:: '#e2f3fc',
 
   // Styles of images.

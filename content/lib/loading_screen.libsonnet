@@ -30,7 +30,7 @@ function(footer) [
   wave('Shallows', -26, 0, palette.lagoon, palette.lagoon),
   wave('Sea', -74, 45, palette.sea, palette.deepSea),
   canvas.icon('Logo', around([0.5, 0.62], [0, 66], [280, 280]), 'icons/logo'),
-  canvas.label('Name', around([0.5, 0.62], [0, -124], [500, 120]), 'Sandbar', canvas.outlined(100)),
+  canvas.label('Name', around([0.5, 0.62], [0, -124], [500, 120]), 'Sandbar', canvas.outlined(100) { outlineWidth: 14 }),
   canvas.label('Motto', around([0.5, 0.62], [0, -198], [500, 40]), 'Build your own beach resort', canvas.plain(26)),
   canvas.node('Footer', around([0.5, 0.14], [0, 0], [420, 110]), [], footer),
 ]

@@ -1,5 +1,6 @@
 // Labels, rings and bubbles that stand in the level. Sizes and positions are metres. Each function gives one object of
 // scale 1, to be put below the object that has the component; the paths in the comments start from there.
+local animation = import 'animation.libsonnet';
 local canvas = import 'canvas.libsonnet';
 local objects = import 'objects.libsonnet';
 local palette = import 'palette.libsonnet';
@@ -54,14 +55,15 @@ local bubble(name, position, size, children) =
   // lock: it lies under the price tag, and so shows while that is hidden.
   payZoneLabel(tag, icon, size=[2.4, 2.4], position=[0, 0, 0])::
     local units = inUnits(size), tagHeight = 74, tagY = 22 + tagHeight / 2 - units[1] / 2;
+    local tagWidth = std.min(units[0] - 36, 220), fit = tagWidth / 204;  // four digits fit
     local iconSide = std.min(units[0] - 60, units[1] - tagHeight - 40);
-    onSand('Label', position, units, marking(units, palette.alpha(canvas.ink, 0.3)) + [
+    onSand('Label', position, units, marking(units, palette.alpha('#00b0f0', 0.6)) + [
       canvas.icon('Icon', centred(square(iconSide), [0, tagHeight / 2 + 3]), icon),
       canvas.icon('Lock', centred(square(tagHeight - 4), [0, tagY]), 'icons/lock'),
-      canvas.box('Cash', centred([std.min(units[0] - 40, 220), tagHeight], [0, tagY]), { cornerRadius: 26 }, [
+      canvas.box('Cash', centred([tagWidth, tagHeight], [0, tagY]), { cornerRadius: 26 }, [
         canvas.row('Row', canvas.stretched(), spacing=4, children=[
-          canvas.icon('Icon', centred(square(58)), 'icons/cash'),
-          canvas.label('Price', centred([100, tagHeight]), '', canvas.plain(56)),
+          canvas.icon('Icon', centred(square(56 * fit)), 'icons/cash'),
+          canvas.label('Price', centred([100, tagHeight]), '', canvas.plain(54 * fit)),
         ]),
       ]),
     ], [component('PayZoneElementView', { purchasedItemTag: tag, costText: ['Canvas/Cash/Row/Price'] })]),
@@ -130,4 +132,18 @@ local bubble(name, position, size, children) =
       ]),
     ]),
   maxIndicator:: { graphic: 'Marker' },
+
+  // A hand that shows how to steer. It knows nothing of the player: put it below something that goes away, such as
+  // the first pay zone, or let an ObjectsSwitcher show it while the player stands at the start.
+  dragCue(position=[0, 0, 0])::
+    local reach = 62, seconds = 2.4;
+    local circling = [[seconds * i / 8, [reach * std.sin(i * 0.7854), reach * std.cos(i * 0.7854), 0]] for i in std.range(0, 8)];
+    billboard('Drag Cue', position, [520, 420], [
+      canvas.box('Base', centred(square(230)), canvas.round { color: palette.alpha(canvas.ink, 0.25) }),
+      canvas.box('Rim', centred(square(230)), canvas.round { ringWidth: 9 }),
+      canvas.box('Knob', centred(square(104)), canvas.round + canvas.floating, [
+        canvas.icon('Hand', centred(square(150), [14, -58]), 'icons/hand'),
+      ]),
+      canvas.label('Caption', centred([520, 90], [0, 180]), 'Drag to move', canvas.outlined(72)),
+    ], [component('Animator', { controller: animation.looping(seconds, [animation.position('Canvas/Knob', circling)]) })]),
 }

@@ -53,7 +53,7 @@ local component = objects.component;
         component('ScaleTweenScreenAnimation', { time: 0.15, endValue: 0.9, rectTransform: card }),
       ],
     }, [
-      canvas.box('Dim', canvas.stretched(), { color: palette.alpha('#12294a', look.dim), blocksTouches: true }),
+      canvas.box('Dim', canvas.stretched(), { color: palette.alpha(canvas.shade, look.dim), blocksTouches: true }),
       $.safeArea([
         $.face('Card', canvas.at(look.anchor, [0, look.lift], [508, look.bodyHeight + headerHeight + 36]), canvas.card { cornerRadius: 34 }, [
           canvas.box('Header', canvas.at(canvas.top, [0, -10], [488, headerHeight - 4]), canvas.glossy(look.color) { cornerRadius: 26 }, [

@@ -10,11 +10,12 @@ local around = canvas.around, at = canvas.at, box = canvas.box, centred = canvas
 local margin = controls.margin;
 local topRowY = -margin - 31;  // of the middles of the settings button, the level bar and the wallet
 
+// It grows to the left, so that its icon stays where the rewards fly to.
 local wallet =
   local flying = ['Cash %d' % n for n in std.range(1, 10)];
   box('Wallet', at(canvas.topRight, [-margin, topRowY + 27], [130, 54]), canvas.card + canvas.round, [
-    canvas.label('Count', canvas.stretched(58, 20), '0', canvas.plain(32) { fit: 'Overflow', alignment: 'Left' }),
-    canvas.icon('Icon', around(canvas.left, [20, 1], [68, 68]), 'icons/cash'),
+    canvas.label('Count', canvas.stretched(22, 74), '0', canvas.plain(32) { fit: 'Overflow' }),
+    canvas.icon('Icon', around(canvas.right, [-38, 1], [62, 62]), 'icons/cash'),
     canvas.node('Rewards', around(canvas.right, [-130, -60], [0, 0]), [], [
       canvas.icon(name, centred([56, 56]), 'icons/cash') + canvas.hidden
       for name in flying
@@ -37,7 +38,7 @@ local onTaskScreen(view, fields) = component(view, { targetScreen: ids.screen('P
 
 local levelBar =
   canvas.bar('Level', at(canvas.topLeft, [margin + 96, topRowY + 15], [150, 30]), palette.orange, { color: palette.alpha(canvas.ink, 0.6) }, [
-    canvas.label('Count', canvas.stretched(22, 6), '', canvas.outlined(19)),
+    canvas.label('Count', canvas.stretched(22, 6), '', canvas.outlined(21) { outlineWidth: 1.6 }),
     canvas.icon('Star', around(canvas.left, [4, 2], [50, 50]), 'icons/star'),
   ]);
 
@@ -56,7 +57,7 @@ local taskCard =
     + with([onTaskScreen('TaskDescriptionElementView', { text: '.' })]),
 
     canvas.bar('Bar', at(canvas.bottomLeft, [textLeft, 11], [318, 27]), palette.green, { color: '#cfe0ee' }, [
-      canvas.label('Value', canvas.stretched(), '', canvas.outlined(18)),
+      canvas.label('Value', canvas.stretched(), '', canvas.plain(20)),
     ]) + with([component('TaskValueElementView', { valueText: 'Value', valueSlider: '.' })]),
 
     controls.iconFace('Focus', canvas.bottomRight, [-42, 9], 62, canvas.raised(palette.yellow), 'icons/focus')

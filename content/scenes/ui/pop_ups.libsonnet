@@ -59,7 +59,7 @@ local upgrades(name, who, rowsField, look, parameters) =
     controls.order.upgrades,
     'Upgrade%ssPopUpView' % who,
     { [rowsField]: [body + parameter for parameter in parameters] },
-    look { anchor: canvas.bottom, lift: 26, dim: 0.3, bodyHeight: std.length(parameters) * (rowHeight + rowGap) - rowGap },
+    look { anchor: canvas.bottom, lift: 26, dim: 0.22, bodyHeight: std.length(parameters) * (rowHeight + rowGap) - rowGap },
     std.mapWithIndex(function(index, parameter) parameterRow(screen, who, parameter, index), parameters),
     opensOn=[controls.received('UI/Show %s Pop Up' % name)],
     closesOn=[controls.received('UI/Close %s Pop Up' % name)],
@@ -95,7 +95,7 @@ local switch(name, caption, icon, x) =
     controls.order.settings,
     'SettingsPopUpView',
     { soundSettingButtonView: body + 'Sound', musicSettingButtonView: body + 'Music', vibrationSettingButtonView: body + 'Vibrations' },
-    { title: 'Settings', icon: 'icons/settings', color: palette.blue, anchor: canvas.middle, lift: 0, dim: 0.55, bodyHeight: 172 },
+    { title: 'Settings', icon: 'icons/settings', color: palette.blue, anchor: canvas.middle, lift: 0, dim: 0.65, bodyHeight: 172 },
     [
       switch('Sound', 'Sound', 'icons/sound', -162),
       switch('Music', 'Music', 'icons/music', 0),

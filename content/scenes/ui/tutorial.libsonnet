@@ -13,7 +13,7 @@ local component = objects.component;
     canvas.box('Overlay', canvas.stretched(), {}, [
       canvas.box('Hole', canvas.centred([0, 0]), { cornerRadius: 22 })
       + canvas.with([component('TutorialMaskElementView', { fitOnAfterFrame: true, edgeSmoothing: 0.5 })]),
-      canvas.box('Shade', canvas.stretched(), { color: palette.alpha('#12294a', 0.65), blocksTouches: true })
+      canvas.box('Shade', canvas.stretched(), { color: palette.alpha(canvas.shade, 0.7), blocksTouches: true })
       + canvas.with([component('UnmaskraycastFilter', { targetUnmask: '../Hole' })]),
     ]) + canvas.with([component('Mask')]) + canvas.hidden,
   ]),
