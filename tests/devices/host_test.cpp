@@ -23,9 +23,10 @@ class HostTest : public testing::Test {
   // A program that does not end by itself gets `signal` after `seconds`.
   Outcome Run(const std::string& environment, const std::string& options, const char* signal = "KILL",
               int seconds = 60) {
-    const std::string command =
-        fmt::format("timeout --preserve-status -k 60 -s {} {} env {} '{}/sandbar' --save '{}' --content '{}' {} 2>&1",
-                    signal, seconds, environment, BuildDirectory(), saves.Path(), content.Path(), options);
+    const std::string command = fmt::format(
+        "timeout --preserve-status -k 60 -s {} {} env --ignore-signal=INT {} '{}/sandbar' --save '{}' --content '{}' "
+        "{} 2>&1",
+        signal, seconds, environment, BuildDirectory(), saves.Path(), content.Path(), options);
     std::FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     for (int byte; (byte = std::fgetc(pipe)) != EOF;) output += static_cast<char>(byte);
