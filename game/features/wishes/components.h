@@ -28,10 +28,11 @@ struct Emoji {
   Handle<ParticleSystem> happy;
   FIELDS(happy)
 
-  void ResetInPool(const Emoji&) const {
+  void Hide() const {
     happy->Stop();
     happy->Clear();
   }
+  void ResetInPool(const Emoji&) const { Hide(); }
 };
 
 // Asks for a buyer to show that it is happy.

@@ -1,0 +1,76 @@
+#include "game/features/activities/actions.h"
+
+#include <fmt/core.h>
+
+#include "game/features/activities/components.h"
+#include "game/features/buyer/components.h"
+#include "game/features/destroy/components.h"
+#include "game/features/pickup/components.h"
+#include "game/features/queue/components.h"
+#include "game/features/stack/components.h"
+#include "platform/core/random.h"
+
+namespace sandbar {
+namespace {
+
+bool HasBarQueueWithRoom(World& world) {
+  for (auto [zone, queue, limit] : Filter<QueueZone, QueueZoneLimit>(world)) {
+    if (IsTagged(zone, KNTags::Queue__Bar) && std::ssize(queue.Queue) < limit.maxCharactersCount) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void GoToQueueAction::OnStart(Entity buyer) {
+  for (auto [zone] : Filter<With<QueueZone, TagRef>>(buyer.GetWorld())) {
+    if (!IsTagged(zone, queueTag)) continue;
+    buyer.Add<TryAddToQueue>(zone);
+    return;
+  }
+}
+
+bool GoToQueueAction::IsDone(Entity buyer) { return buyer.Has<InQueue>(); }
+
+void GoToQueueAction::OnEnd(Entity buyer) { buyer.SafeAdd<CanGoFromQueue>(); }
+
+bool WaitForLeavingQueueAction::IsDone(Entity buyer) {
+  const InQueue* standing = buyer.Find<InQueue>();
+  if (!standing) return true;
+  const Entity zone = FindLinked(buyer, standing->queuePackedEntity);
+  return zone && zone.Has<TagRef>() && !IsTagged(zone, queueTag);
+}
+
+void WaitForTheItemAction::OnStart(Entity buyer) { buyer.Set<TakeCertainItem>(itemTag); }
+
+bool WaitForTheItemAction::IsDone(Entity buyer) {
+  for (const Stack::Column& column : buyer.Get<Stack>().StacksContent) {
+    if (!column.empty()) return IsTagged(Linked(buyer, column.front().StackObject, "Could not unpack content"), itemTag);
+  }
+  return false;
+}
+
+void WaitForTheItemAction::OnEnd(Entity buyer) { buyer.Remove<TakeCertainItem>(); }
+
+std::string GoToBarAction::GetActionName() const { return fmt::format("Go to bar with {:g}% chance", goToBarChance * 100); }
+
+void GoToBarAction::OnEnd(Entity buyer) {
+  if (!HasBarQueueWithRoom(buyer.GetWorld())) return;
+  const ActivityData* bar = Resolve<ActivitiesService>().GetActivityData(KNTags::Activities__Bar);
+  if (!IsAvailable(bar, Resolve<BuildingsService>(), Resolve<TaskService>()) || Random::Value() > goToBarChance) return;
+  buyer.Remove<Activity, LinkedSpawnPoint>();
+  buyer.SafeAdd<ClearStack>();
+  buyer.Add<ChangeActivity>(KNTags::Activities__Bar);
+}
+
+void LeaveAction::OnStart(Entity buyer) {
+  if (const Entity exit = Filter<ExitPoint>(buyer.GetWorld()).First()) buyer.Set<MoveTarget>(PositionOf(exit));
+}
+
+void LeaveAction::OnEnd(Entity buyer) {
+  buyer.SafeAdd<ClearStack>();
+  buyer.SafeAdd<Destroy>();
+  buyer.Remove<LinkedSpawnPoint>();
+}
+
+}  // namespace sandbar

@@ -1,0 +1,38 @@
+#include "game/features/worker/restocking.h"
+
+#include "game/features/drop/components.h"
+#include "game/features/pay_zone/components.h"
+#include "game/features/worker/components.h"
+
+namespace sandbar {
+
+Entity Restocking::FindEmptiestPile() const {
+  Entity emptiest;
+  int64_t lowestFill = 0;
+  const auto consider = [&](Entity pile) {
+    const Stack& stack = pile.Get<Stack>();
+    const int reserved = pile.Has<Carry>() ? pile.Get<Carry>().count : 0;
+    const int64_t fill = int64_t{stack.Count()} + reserved;
+    if (!HasRoom(stack, reserved) || (emptiest && fill >= lowestFill) || !HasUnlockedStorage(pile)) return;
+    emptiest = pile;
+    lowestFill = fill;
+  };
+  for (auto [counter, zone] : _counters) {
+    if (!zone.canTakeFromStack) continue;
+    for (const ObjectRef pile : zone.productStacks) consider(Linked(counter, pile));
+  }
+  for (auto [counter, zone] : _partialCounters) consider(Linked(counter, zone.productStack));
+  return emptiest;
+}
+
+Entity Restocking::FindStorageFor(Entity pile) const {
+  const auto& taken = pile.Get<DropZone>().dropItemTags;
+  const auto isTaken = [&](Entity item) { return item.Has<TagRef>() && HasTag(taken, item.Get<TagRef>().tags); };
+  for (auto [storage] : _storages) {
+    const Building* building = storage.Find<Building>();
+    if ((!building || _buildings->IsUnlock(building->knTag)) && HoldsAny(storage, isTaken)) return storage;
+  }
+  return {};
+}
+
+}  // namespace sandbar
