@@ -10,6 +10,7 @@
 #include "game/data/products_database.h"
 #include "game/data/unlockables_database.h"
 #include "game/features/activities/activity_action.h"
+#include "game/features/authoring.h"
 #include "game/features/player/joystick_views.h"
 #include "game/presentation/graph_tasks/clean_data_action_task.h"
 #include "game/presentation/graph_tasks/is_pool_service_initialized_condition_task.h"
@@ -78,6 +79,7 @@ void RegisterGameTypes() {
   RegisterData();
   RegisterStartUp();
   RegisterViews();
+  RegisterFeatureTypes();
 }
 
 }  // namespace sandbar

@@ -4,7 +4,7 @@
 #include "game/features/system_basics.h"
 #include "game/services/activities_service.h"
 #include "game/services/buildings_service.h"
-#include "game/services/tasks/task_service.h"
+#include "game/services/task_service.h"
 
 namespace sandbar {
 

@@ -40,7 +40,7 @@ struct ExitPoint {};
 // Asks for a bot to walk somewhere and then, if a rotation is given, to turn. Its removal tells of the arrival.
 struct MoveTarget : IKNPoolRemove {
   Vec3 position;
-  std::optional<Quat> rotation;
+  std::optional<Quat> rotation{};
 };
 
 struct NavMeshAgentRef {

@@ -77,7 +77,8 @@ void BuyerSpawnSystem::SpawnBuyer(Entity point) {
   if (_available.empty()) return;
 
   const SceneObject& place = TransformOf(point);
-  const Entity buyer = _spawner.TrySpawn(offer.prototype, {place.Position(), place.Rotation(), &*_settings->ObjectsContainer()});
+  const Entity buyer =
+      _spawner.TrySpawn(offer.prototype, {place.Position(), place.Rotation(), &_settings->ObjectsContainer()});
   if (!buyer) return;
   GiveOwnName(ObjectOf(buyer));
   NavMeshAgent& agent = *buyer.Get<NavMeshAgentRef>().agent;
@@ -106,14 +107,16 @@ void BotMoveSystem::Tick(SystemGroup&) {
     NavMeshAgent& agent = *navigation.agent;
     if (agent.IsEnabled()) agent.SetDestination(target.position);
     if (bot.Has<Worker>()) agent.speed = SpeedOf(bot);
-    const bool arrived = KNExtensions::DistanceXZ(PositionOf(bot), target.position) - kArrivalSlack <= agent.stoppingDistance;
+    const bool arrived =
+        KNExtensions::DistanceXZ(PositionOf(bot), target.position) - kArrivalSlack <= agent.stoppingDistance;
     if (arrived && (!target.rotation || TurnToward(bot, *target.rotation))) bot.Remove<MoveTarget>();
   }
 }
 
 float BotMoveSystem::SpeedOf(Entity worker) const {
   constexpr float kStroll = 1.5f;
-  return worker.Has<Relax>() ? kStroll : _workerParameters->GetCurrentUpgradeValue(KNTags::Upgrade_Parameters__Move_Speed);
+  return worker.Has<Relax>() ? kStroll
+                             : _workerParameters->GetCurrentUpgradeValue(KNTags::Upgrade_Parameters__Move_Speed);
 }
 
 }  // namespace sandbar

@@ -1,6 +1,6 @@
 #include "game/features/interaction_zone/systems.h"
 
-#include "framework/physics/contact_components.h"
+#include "framework/physics/contacts.h"
 #include "game/features/player/components.h"
 
 namespace sandbar {

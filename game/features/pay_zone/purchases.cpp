@@ -4,13 +4,13 @@
 
 namespace sandbar {
 
-PurchasesService* Purchases::Find(KNTag key) const {
+UnlockablesService* Purchases::Find(KNTag key) const {
   if (_buildings->HasElement(key)) return &*_buildings;
   return _workers->HasElement(key) ? &*_workers : nullptr;
 }
 
-PurchasesService& Purchases::Of(KNTag key) const {
-  if (PurchasesService* service = Find(key)) return *service;
+UnlockablesService& Purchases::Of(KNTag key) const {
+  if (UnlockablesService* service = Find(key)) return *service;
   throw std::runtime_error("Can't find tag " + key.ToString() + " in databases");
 }
 

@@ -3,7 +3,7 @@
 #include "game/features/pay_zone/components.h"
 #include "game/features/system_basics.h"
 #include "game/services/buildings_service.h"
-#include "game/services/tasks/task_service.h"
+#include "game/services/task_service.h"
 #include "game/services/workers_service.h"
 
 namespace sandbar {
@@ -12,9 +12,9 @@ namespace sandbar {
 class Purchases {
  public:
   // Null when neither service holds the key.
-  PurchasesService* Find(KNTag key) const;
+  UnlockablesService* Find(KNTag key) const;
   // Throws instead.
-  PurchasesService& Of(KNTag key) const;
+  UnlockablesService& Of(KNTag key) const;
 
   bool IsBought(KNTag key) const { return Of(key).IsUnlock(key); }
   bool AreLocksOpen(const PayZone& zone) const;

@@ -22,7 +22,8 @@ int DropAmount(int step) { return std::max(1, TruncateToInt(std::pow(5.0f, stati
 void InitPayZoneSystem::Tick(SystemGroup&) {
   for (auto [entity, zone] : _new) {
     const bool isBuilding = _buildings->HasElement(zone.knTag);
-    const bool paid = _purchases.IsBought(zone.knTag) && (isBuilding ? _purchases.IsOpen(zone) : _purchases.AreLocksOpen(zone));
+    const bool paid =
+        _purchases.IsBought(zone.knTag) && (isBuilding ? _purchases.IsOpen(zone) : _purchases.AreLocksOpen(zone));
     ObjectOf(entity).SetActive(!paid);
     if (paid) entity.SafeAdd<PayZonePaid>();
     entity.Remove<sandbar::Init>();
@@ -90,7 +91,8 @@ void PayZoneGraphicSystem::Pulse(Entity zone, const PayZoneGraphic& graphic) con
   SceneObject& object = *graphic.graphicTransform;
   const bool waiting = static_cast<bool>(FindPendingEntry(zone, _pending));
   const bool due = waiting ? !HasScale(object, kSwollen) : !zone.Has<CanInteract>() && !HasScale(object, 1);
-  if (due && !Tweens::IsTweening(object)) Tweens::Scale(object, Vec3(waiting ? graphic.targetScale : 1), graphic.animTime);
+  if (due && !Tweens::IsTweening(object))
+    Tweens::Scale(object, Vec3(waiting ? graphic.targetScale : 1), graphic.animTime);
 }
 
 void PayZoneSystem::Tick(SystemGroup&) {
@@ -98,7 +100,7 @@ void PayZoneSystem::Tick(SystemGroup&) {
     if (!_purchases.IsOpen(zone)) continue;
     const bool occupied = entity.Has<CanInteract>();
     if (!occupied) zone.step = 0;
-    const PurchasesService& service = _purchases.Of(zone.knTag);
+    const UnlockablesService& service = _purchases.Of(zone.knTag);
     if (service.IsUnlock(zone.knTag)) continue;
 
     if (const Entity payer = FirstMember(entity)) {
@@ -111,12 +113,14 @@ void PayZoneSystem::Tick(SystemGroup&) {
 
 // Pays toward the first price line that is not covered and that the wallet has something for.
 void PayZoneSystem::Drop(Entity entity, PayZone& zone, Entity payer) const {
-  PurchasesService& service = _purchases.Of(zone.knTag);
+  UnlockablesService& service = _purchases.Of(zone.knTag);
   for (const Cost& line : service.GetCost(zone.knTag)) {
     const KNTag currency = line.costTag;
-    const int amount = std::min({DropAmount(zone.step), _items->Get(currency), service.GetCostCount(zone.knTag, currency)});
+    const int amount =
+        std::min({DropAmount(zone.step), _items->Get(currency), service.GetCostCount(zone.knTag, currency)});
     if (amount < 1 || !ThrowMoney(currency, payer, entity)) continue;
     ++zone.step;
+    const SaveService::Transaction together(*_saves);  // so that no kill can take the money without booking it
     _items->Remove(currency, amount);
     service.Pay(zone.knTag, currency, amount);
     entity.Add<DropCooldownTimer>(zone.dropCooldown * 0.5f);
@@ -145,7 +149,7 @@ bool PayZoneSystem::ThrowMoney(KNTag currency, Entity payer, Entity zone) const 
 
 // Books a purchase whose price is covered, but which is not marked as bought.
 void PayZoneSystem::PayAll(KNTag key) const {
-  PurchasesService& service = _purchases.Of(key);
+  UnlockablesService& service = _purchases.Of(key);
   for (const Cost& line : service.GetCost(key)) service.Pay(key, line.costTag, line.count);
 }
 

@@ -59,6 +59,7 @@ class PayZoneSystem final : public KNECSSystem {
   Purchases _purchases;
   Spawner _spawner;
   Injected<ItemService> _items;
+  Injected<SaveService> _saves;
   Injected<VibrationsService> _vibrations;
   Injected<AudioService> _audio;
 };

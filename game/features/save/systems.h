@@ -4,6 +4,7 @@
 
 #include "game/features/save/components.h"
 #include "game/features/system_basics.h"
+#include "game/services/save_service.h"
 
 namespace sandbar {
 
@@ -11,7 +12,7 @@ namespace sandbar {
 int LegacyStringHash(std::string_view text);
 
 // The saved flag that someone has taken from this pile.
-inline std::string StackKey(HasID pile) { return "Stack_" + std::to_string(pile.id); }
+inline SaveKey StackKey(HasID pile) { return {"Stack", pile.id}; }
 
 class GenerateIDSystem final : public KNECSSystem {
  public:

@@ -69,7 +69,7 @@ struct TweenStackMove : IKNPoolRemove {
   ObjectRef TargetTransform;
   bool DestroyOnComplete = false;
   float PickTime = 0.5f;  // seconds; the toss takes three quarters of it
-  Tween moveTween;
+  Tween moveTween{};
 };
 
 // Lay this stack out every frame.

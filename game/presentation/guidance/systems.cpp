@@ -32,7 +32,9 @@ bool IsOneOf(const ITask& task) {
   return (dynamic_cast<const Kinds*>(&task) || ...);
 }
 
-Entity TargetOf(Entity controller, const ArrowsController& arrows) { return FindLinked(controller, arrows.currentTargetPackedEntity); }
+Entity TargetOf(Entity controller, const ArrowsController& arrows) {
+  return FindLinked(controller, arrows.currentTargetPackedEntity);
+}
 
 }  // namespace
 
@@ -40,7 +42,8 @@ void FindArrowsTargetSystem::Tick(SystemGroup&) {
   const Entity player = _players.First();
   const ITask* task = _tasks->GetCurrentTask();
   const bool guiding = player && task && task->NeedArrowTargeting() && task->GetCurrentValue() < task->GetTargetValue();
-  for (auto [controller, arrows] : _controllers) arrows.currentTargetPackedEntity = guiding ? FindTarget(*task, player) : Entity();
+  for (auto [controller, arrows] : _controllers)
+    arrows.currentTargetPackedEntity = guiding ? FindTarget(*task, player) : Entity();
 }
 
 Entity FindArrowsTargetSystem::FindTarget(const ITask& task, Entity player) const {
@@ -61,11 +64,17 @@ Entity FindArrowsTargetSystem::FindTarget(const ITask& task, Entity player) cons
   throw std::out_of_range(task.GetDescription());
 }
 
-Entity FindArrowsTargetSystem::FindResourceTarget(KNTag tag, Vec3 from) const { return FindNearest(_resources, from, TaggedAs(tag)); }
+Entity FindArrowsTargetSystem::FindResourceTarget(KNTag tag, Vec3 from) const {
+  return FindNearest(_resources, from, TaggedAs(tag));
+}
 
-Entity FindArrowsTargetSystem::FindStackTarget(KNTag tag, Vec3 from) const { return FindNearest(_stacks, from, TaggedAs(tag)); }
+Entity FindArrowsTargetSystem::FindStackTarget(KNTag tag, Vec3 from) const {
+  return FindNearest(_stacks, from, TaggedAs(tag));
+}
 
-Entity FindArrowsTargetSystem::FindDropZoneTarget(KNTag tag, Vec3 from) const { return FindNearest(_dropZones, from, TaggedAs(tag)); }
+Entity FindArrowsTargetSystem::FindDropZoneTarget(KNTag tag, Vec3 from) const {
+  return FindNearest(_dropZones, from, TaggedAs(tag));
+}
 
 Entity FindArrowsTargetSystem::FindBuildingTarget(KNTag tag, Vec3 from) const {
   return FindNearest(_buildings, from, [tag](Entity building) { return HasTag(building.Get<Building>().knTag, tag); });
@@ -75,7 +84,9 @@ Entity FindArrowsTargetSystem::FindPayZoneTarget(KNTag tag, Vec3 from) const {
   return FindNearest(_payZones, from, [tag](Entity zone) { return HasTag(zone.Get<PayZone>().knTag, tag); });
 }
 
-Entity FindArrowsTargetSystem::FindChangingRoomTarget(Vec3 from) const { return FindNearest(_dirtyRooms, from, Anything); }
+Entity FindArrowsTargetSystem::FindChangingRoomTarget(Vec3 from) const {
+  return FindNearest(_dirtyRooms, from, Anything);
+}
 
 Entity FindArrowsTargetSystem::FindJetSkiTarget(Vec3 from) const { return FindNearest(_dirtyJetSkis, from, Anything); }
 
@@ -95,7 +106,8 @@ void DirectionArrowSystem::Tick(SystemGroup&) {
     arrow.SetActive(shown);
     if (!shown) continue;
     if (const Entity player = _players.First()) {
-      arrow.SetPosition(PositionOf(player) + Normalized(PositionOf(target) - PositionOf(player)) * arrows.directionArrowOffset);
+      arrow.SetPosition(PositionOf(player) +
+                        Normalized(PositionOf(target) - PositionOf(player)) * arrows.directionArrowOffset);
     }
     arrow.LookAt(PositionOf(target));
   }
@@ -112,12 +124,14 @@ std::optional<int> DirectionArrowSystem::PriceAt(Entity target) const {
     if (HasTag(building->knTag, KNTags::Buildings__Upgrade_Player)) {
       const auto* upgrade = dynamic_cast<const UpgradePlayerParameterTask*>(task);
       if (upgrade) return _playerParameters->GetNextUpgradePrice(upgrade->GetParameterTag());
-    } else if (HasTag(building->knTag, KNTags::Buildings__Upgrade_Workers) && task && IsOneOf<UnlockEmployeeTask>(*task)) {
+    } else if (HasTag(building->knTag, KNTags::Buildings__Upgrade_Workers) && task &&
+               IsOneOf<UnlockEmployeeTask>(*task)) {
       return _workerParameters->GetNextUpgradePrice(KNTags::Upgrade_Parameters__Employee);
     }
   } else if (const PayZone* zone = target.Find<PayZone>()) {
-    const PurchasesService* service = _purchases.Find(zone->knTag);
-    return service ? TruncateToInt(static_cast<double>(service->GetCosts(zone->knTag)) - service->GetPaids(zone->knTag)) : 0;
+    const UnlockablesService* service = _purchases.Find(zone->knTag);
+    return service ? TruncateToInt(static_cast<double>(service->GetCosts(zone->knTag)) - service->GetPaids(zone->knTag))
+                   : 0;
   }
   return std::nullopt;
 }
