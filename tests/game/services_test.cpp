@@ -1,11 +1,5 @@
 #include "tests/game/services_test.h"
 
-#include <fmt/format.h>
-
-#include "game/types.h"
-#include "platform/content/asset.h"
-#include "platform/graph/fsm_owner.h"
-
 namespace sandbar {
 namespace {
 
@@ -44,51 +38,11 @@ const std::map<std::string, std::string> kFiles{
       {"type": "LoadingScreenView", "contextScene": "scenes/context", "loadingSlider": "."}]}]})"},
 };
 
-bool IsPlaying() {
-  const Handle<Scene> context = Scenes::FindByPath("scenes/context");
-  return context && NotNull(context->Find("Flow")).GetComponent<FSMOwner>()->CurrentStateName() == "Play";
-}
-
 }  // namespace
 
 ServicesTest::ServicesTest() {
-  RegisterGameTypes();
-  content.CopyFrom(BuiltContent());
-  for (const std::string name : {"events", "scenes", "tags", "ui"}) {
-    for (const auto& constants : Asset<KNDatabaseFile>::Load("databases/" + name)->database->Generate()) {
-      _vocabulary[constants.FileName] = constants;
-    }
-  }
   for (const auto& [name, json] : kFiles) Write(name, json);
 }
-
-void ServicesTest::Write(const std::string& name, std::string json) {
-  for (size_t start; (start = json.find('<')) != std::string::npos;) {
-    const std::string written = json.substr(start + 1, json.find('>', start) - start - 1);
-    const size_t colon = written.find(':');
-    const std::string path = written.substr(colon + 1);
-    const auto& ids = _vocabulary.at(colon == std::string::npos ? "KNTags" : written.substr(0, colon)).Properties;
-    const auto entry = std::ranges::find_if(ids, [&](const auto& idAndPath) { return idAndPath.second == path; });
-    if (entry == ids.end()) throw std::invalid_argument("The vocabulary has no " + written);
-    json.replace(start, written.size() + 2, fmt::format(R"({{"id": "{}", "name": "{}"}})", entry->first, path));
-  }
-  content.Write(name + ".json", json);
-}
-
-void ServicesTest::WriteTasks(const std::vector<std::string>& levels) {
-  Write("databases/tasks", fmt::format(R"({{"type": "TaskDatabase", "taskData": [{{"tasks": [{}]}}]}})",
-                                       fmt::join(levels, R"(]}, {"tasks": [)")));
-}
-
-void ServicesTest::Start() {
-  engine.reset();
-  if (_killedSaves) application.saveDirectory = _killedSaves->Path();
-  RestartEngine();
-  Scenes::LoadAsync("scenes/loader");
-  if (!RunUntil(IsPlaying, 1)) throw std::runtime_error("The game did not start");
-}
-
-void ServicesTest::MarkKill() { _killedSaves.emplace().CopyFrom(saves.Path()); }
 
 void ServicesTest::SailToNextBeach() {
   Broadcast(KNEvents::Game__ReloadLevel);

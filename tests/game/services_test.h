@@ -1,45 +1,17 @@
 #pragma once
 
-#include <map>
-#include <string>
-#include <vector>
-
-#include "framework/core/kn_context_root.h"
-#include "framework/core/kn_database.h"
-#include "framework/events/kn_events_service.h"
-#include "game/data/generated/vocabulary.h"
-#include "platform/preferences/preferences.h"
-#include "tests/support/engine_test.h"
+#include "tests/game/game_test.h"
 
 namespace sandbar {
 
 // The game's own context scene on a real store, with small databases, an empty level and a bare interface.
-class ServicesTest : public EngineTest {
+class ServicesTest : public GameTest {
  protected:
   ServicesTest();
 
-  // Writes a content file, in which <Items/Cash> stands for a tag and <KNScenes:Levels/Level 1> for another identifier.
-  void Write(const std::string& name, std::string json);
-  // Each level is its tasks, separated by commas.
-  void WriteTasks(const std::vector<std::string>& levels);
-
-  // Starts the game anew on the same store, and runs until it is being played.
-  void Start();
-  // Leaves the store as it is on disk now for the next Start, as if the process were killed here.
-  void MarkKill();
+  void Start() { StartFromLoader(); }
   // Returns once the second beach is being played.
   void SailToNextBeach();
-
-  template <class T>
-  static T& The() {
-    return NotNull(NotNull(KNContextRoot::Container()).Resolve<T>());
-  }
-  static void Broadcast(KNEvent event, const auto&... payload) { The<IKNEventsService>().Broadcast(event, payload...); }
-  static std::string Stored(const std::string& key) { return Preferences::Get<std::string>(key, "<missing>"); }
-
- private:
-  std::map<std::string, KNGenerationData> _vocabulary;  // by the name of the class of constants
-  std::optional<TemporaryDirectory> _killedSaves;
 };
 
 }  // namespace sandbar
