@@ -22,7 +22,8 @@ bool HasBarQueueWithRoom(World& world) {
 
 }  // namespace
 
-void GoToQueueAction::OnStart(Entity buyer) {
+void GoToQueueAction::Start(PackedEntity character) {
+  const Entity buyer = GetBuyer(character);
   for (auto [zone] : Filter<With<QueueZone, TagRef>>(buyer.GetWorld())) {
     if (!IsTagged(zone, queueTag)) continue;
     buyer.Add<TryAddToQueue>(zone);
@@ -30,31 +31,42 @@ void GoToQueueAction::OnStart(Entity buyer) {
   }
 }
 
-bool GoToQueueAction::IsDone(Entity buyer) { return buyer.Has<InQueue>(); }
+bool GoToQueueAction::CheckCompletion(PackedEntity character) { return GetBuyer(character).Has<InQueue>(); }
 
-void GoToQueueAction::OnEnd(Entity buyer) { buyer.SafeAdd<CanGoFromQueue>(); }
+void GoToQueueAction::End(PackedEntity character) { GetBuyer(character).SafeAdd<CanGoFromQueue>(); }
 
-bool WaitForLeavingQueueAction::IsDone(Entity buyer) {
+bool WaitForLeavingQueueAction::CheckCompletion(PackedEntity character) {
+  const Entity buyer = GetBuyer(character);
   const InQueue* standing = buyer.Find<InQueue>();
   if (!standing) return true;
   const Entity zone = FindLinked(buyer, standing->queuePackedEntity);
   return zone && zone.Has<TagRef>() && !IsTagged(zone, queueTag);
 }
 
-void WaitForTheItemAction::OnStart(Entity buyer) { buyer.Set<TakeCertainItem>(itemTag); }
+void WaitForTheItemAction::Start(PackedEntity character) {
+  if (const Entity buyer = FindBuyer(character)) buyer.Set<TakeCertainItem>(itemTag);
+}
 
-bool WaitForTheItemAction::IsDone(Entity buyer) {
+bool WaitForTheItemAction::CheckCompletion(PackedEntity character) {
+  const Entity buyer = FindBuyer(character);
+  if (!buyer) return false;
   for (const Stack::Column& column : buyer.Get<Stack>().StacksContent) {
-    if (!column.empty()) return IsTagged(Linked(buyer, column.front().StackObject, "Could not unpack content"), itemTag);
+    if (!column.empty())
+      return IsTagged(Linked(buyer, column.front().StackObject, "Could not unpack content"), itemTag);
   }
   return false;
 }
 
-void WaitForTheItemAction::OnEnd(Entity buyer) { buyer.Remove<TakeCertainItem>(); }
+void WaitForTheItemAction::End(PackedEntity character) {
+  if (const Entity buyer = FindBuyer(character)) buyer.Remove<TakeCertainItem>();
+}
 
-std::string GoToBarAction::GetActionName() const { return fmt::format("Go to bar with {:g}% chance", goToBarChance * 100); }
+std::string GoToBarAction::GetActionName() const {
+  return fmt::format("Go to bar with {:g}% chance", goToBarChance * 100);
+}
 
-void GoToBarAction::OnEnd(Entity buyer) {
+void GoToBarAction::End(PackedEntity character) {
+  const Entity buyer = GetBuyer(character);
   if (!HasBarQueueWithRoom(buyer.GetWorld())) return;
   const ActivityData* bar = Resolve<ActivitiesService>().GetActivityData(KNTags::Activities__Bar);
   if (!IsAvailable(bar, Resolve<BuildingsService>(), Resolve<TaskService>()) || Random::Value() > goToBarChance) return;
@@ -63,11 +75,15 @@ void GoToBarAction::OnEnd(Entity buyer) {
   buyer.Add<ChangeActivity>(KNTags::Activities__Bar);
 }
 
-void LeaveAction::OnStart(Entity buyer) {
+void LeaveAction::Start(PackedEntity character) {
+  const Entity buyer = FindBuyer(character);
+  if (!buyer) return;
   if (const Entity exit = Filter<ExitPoint>(buyer.GetWorld()).First()) buyer.Set<MoveTarget>(PositionOf(exit));
 }
 
-void LeaveAction::OnEnd(Entity buyer) {
+void LeaveAction::End(PackedEntity character) {
+  const Entity buyer = FindBuyer(character);
+  if (!buyer) return;
   buyer.SafeAdd<ClearStack>();
   buyer.SafeAdd<Destroy>();
   buyer.Remove<LinkedSpawnPoint>();

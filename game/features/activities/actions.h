@@ -8,61 +8,49 @@ namespace sandbar {
 class GoToQueueAction final : public BuyerAction {
  public:
   std::string GetActionName() const override { return "Go to '" + queueTag.ToString() + "' queue"; }
+  void Start(PackedEntity character) override;
+  bool CheckCompletion(PackedEntity character) override;
+  void End(PackedEntity character) override;
 
   KNTag queueTag;
   FIELDS(queueTag)
-
- private:
-  void OnStart(Entity buyer) override;
-  bool IsDone(Entity buyer) override;
-  void OnEnd(Entity buyer) override;
 };
 
 class WaitForLeavingQueueAction final : public BuyerAction {
  public:
   std::string GetActionName() const override { return "Wait for leaving " + queueTag.ToString() + " queue"; }
+  bool CheckCompletion(PackedEntity character) override;
 
   KNTag queueTag;
   FIELDS(queueTag)
-
- private:
-  bool IsDone(Entity buyer) override;
 };
 
 class WaitForTheItemAction final : public BuyerAction {
  public:
   std::string GetActionName() const override { return "Wait for " + itemTag.ToString() + " in stack"; }
+  void Start(PackedEntity character) override;
+  bool CheckCompletion(PackedEntity character) override;
+  void End(PackedEntity character) override;
 
   KNTag itemTag;
   FIELDS(itemTag)
-
- private:
-  void OnStart(Entity buyer) override;
-  bool IsDone(Entity buyer) override;
-  void OnEnd(Entity buyer) override;
-  bool ToleratesDeadBuyer() const override { return true; }
 };
 
 // May switch the buyer to the bar, which drops the rest of its steps.
 class GoToBarAction final : public BuyerAction {
  public:
   std::string GetActionName() const override;
+  void End(PackedEntity character) override;
 
   float goToBarChance = 0;  // from 0 to 1
   FIELDS(goToBarChance)
-
- private:
-  void OnEnd(Entity buyer) override;
 };
 
 class LeaveAction final : public WalkAction {
  public:
   std::string GetActionName() const override { return "Leave Beach"; }
-
- private:
-  void OnStart(Entity buyer) override;
-  void OnEnd(Entity buyer) override;
-  bool ToleratesDeadBuyer() const override { return true; }
+  void Start(PackedEntity character) override;
+  void End(PackedEntity character) override;
 };
 
 }  // namespace sandbar

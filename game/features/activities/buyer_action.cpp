@@ -11,26 +11,14 @@ void BuyerAction::Init(SystemGroup& systems, IKNContainer& container) {
   _container = container;
 }
 
-void BuyerAction::Start(PackedEntity characterPackedEntity) {
-  if (const Entity buyer = Unpack(characterPackedEntity)) OnStart(buyer);
+Entity BuyerAction::GetBuyer(PackedEntity character, std::string_view error) const {
+  const Entity buyer = FindBuyer(character);
+  if (!buyer) ThrowBrokenLink(error, character);
+  return buyer;
 }
 
-bool BuyerAction::CheckCompletion(PackedEntity characterPackedEntity) {
-  const Entity buyer = Unpack(characterPackedEntity);
-  return buyer && IsDone(buyer);
-}
-
-void BuyerAction::End(PackedEntity characterPackedEntity) {
-  if (const Entity buyer = Unpack(characterPackedEntity)) OnEnd(buyer);
-}
-
-Entity BuyerAction::Unpack(PackedEntity buyer) const {
-  const Entity entity = _world->Unpack(buyer);
-  if (!entity && !ToleratesDeadBuyer()) ThrowBrokenLink("Could not unpack character entity", buyer);
-  return entity;
-}
-
-bool WalkAction::IsDone(Entity buyer) {
+bool WalkAction::CheckCompletion(PackedEntity character) {
+  const Entity buyer = GetBuyer(character);
   const MoveTarget* target = buyer.Find<MoveTarget>();
   return !target || glm::distance(PositionOf(buyer), target->position) <= checkDistance;
 }

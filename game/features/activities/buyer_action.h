@@ -8,20 +8,18 @@
 
 namespace sandbar {
 
-// Base of the steps: it unpacks the buyer for them. Unless a step says otherwise, it does nothing and is done at once.
+// Base of the steps. Unless a step says otherwise, it does nothing and is done at once.
 class BuyerAction : public IActivityAction {
  public:
   void Init(SystemGroup& systems, IKNContainer& container) final;
-  void Start(PackedEntity characterPackedEntity) final;
-  bool CheckCompletion(PackedEntity characterPackedEntity) final;
-  void End(PackedEntity characterPackedEntity) final;
+  void Start(PackedEntity) override {}
+  bool CheckCompletion(PackedEntity) override { return true; }
+  void End(PackedEntity) override {}
 
  protected:
-  virtual void OnStart(Entity /*buyer*/) {}
-  virtual bool IsDone(Entity /*buyer*/) { return true; }
-  virtual void OnEnd(Entity /*buyer*/) {}
-  // Whether a buyer that is gone is passed over, where it would otherwise be an error.
-  virtual bool ToleratesDeadBuyer() const { return false; }
+  // When the buyer is gone, the first is false and the second throws.
+  Entity FindBuyer(PackedEntity character) const { return _world->Unpack(character); }
+  Entity GetBuyer(PackedEntity character, std::string_view error = "Could not unpack character entity") const;
 
   template <class Service>
   Service& Resolve() const {
@@ -29,8 +27,6 @@ class BuyerAction : public IActivityAction {
   }
 
  private:
-  Entity Unpack(PackedEntity buyer) const;
-
   Handle<World> _world;
   Handle<IKNContainer> _container;
 };
@@ -38,11 +34,10 @@ class BuyerAction : public IActivityAction {
 // A step that is done when the buyer has arrived, or is near enough.
 class WalkAction : public BuyerAction {
  public:
+  bool CheckCompletion(PackedEntity character) override;
+
   float checkDistance = 0.3f;
   FIELDS(checkDistance)
-
- protected:
-  bool IsDone(Entity buyer) override;
 };
 
 // Whether the activity's buildings are all bought, and its task has been reached.

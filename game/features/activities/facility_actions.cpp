@@ -44,17 +44,17 @@ template <class Facility>
 void FinishWith(Entity facility, Entity buyer) {
   constexpr float kEmojiDelay = 0.5f, kEmojiSeconds = 1.5f;
   const Facility& settings = facility.Get<Facility>();
-  RequestSeries(KNPrototypes::Items__Cash, settings.tipsCount, TransformOf(facility), Linked(facility, settings.cashStack));
+  RequestSeries(KNPrototypes::Items__Cash, settings.tipsCount, TransformOf(facility),
+                Linked(facility, settings.cashStack));
   buyer.Set<SetEmoji>(kEmojiDelay, kEmojiSeconds, true);
   facility.Remove<Busy, InProgress>();
 }
 
 template <class Kind, class Interaction>
 void StartRide(Entity ride, Entity buyer, int pose, AudioService& audio) {
-  Animator& animator = *ride.Get<AnimatorRef>().instance;
+  buyer.SafeAdd<Interaction>().ridingPoint = ride.Get<Kind>().ridingPosition;
+  ride.Get<AnimatorRef>().instance->SetTrigger(AnimatorHashStrings::StartRiding_t);
   ride.Add<InProgress>();
-  animator.SetTrigger(AnimatorHashStrings::StartRiding_t);
-  buyer.Add<Interaction>().ridingPoint = ride.Get<Kind>().ridingPosition;
   SetPose(buyer, pose, true);
   audio.PlaySound(KNTags::SFX__Engine_Sound, false, &TransformOf(ride));
 }
@@ -69,17 +69,22 @@ void EndRide(Entity ride, Entity buyer, int pose) {
 
 }  // namespace
 
-void GoToChangingRoomAction::OnStart(Entity buyer) {
+void GoToChangingRoomAction::Start(PackedEntity character) {
+  const Entity buyer = GetBuyer(character);
   if (const Entity room = RoomOf(buyer)) WalkToStandAt(buyer, *room.Get<ChangingRoom>().changingClothesPosition);
 }
 
-void GoToChangingRoomAction::OnEnd(Entity buyer) {
-  if (const Entity room = RoomOf(buyer)) room.Add<InProgress>().duration = room.Get<ChangingRoom>().changingClothesDuration;
+void GoToChangingRoomAction::End(PackedEntity character) {
+  if (const Entity room = RoomOf(GetBuyer(character)))
+    room.Add<InProgress>().duration = room.Get<ChangingRoom>().changingClothesDuration;
 }
 
-bool WaitForClothesChangedAction::IsDone(Entity buyer) { return buyer.Has<ClothesChanged>(); }
+bool WaitForClothesChangedAction::CheckCompletion(PackedEntity character) {
+  return GetBuyer(character).Has<ClothesChanged>();
+}
 
-void WaitForClothesChangedAction::OnEnd(Entity buyer) {
+void WaitForClothesChangedAction::End(PackedEntity character) {
+  const Entity buyer = GetBuyer(character);
   const Entity room = RoomOf(buyer);
   if (!room) return;
   FinishWith<ChangingRoom>(room, buyer);
@@ -87,63 +92,78 @@ void WaitForClothesChangedAction::OnEnd(Entity buyer) {
   buyer.Remove<Selected>();
 }
 
-void GoToJetSkiAction::OnStart(Entity buyer) {
+void GoToJetSkiAction::Start(PackedEntity character) {
+  const Entity buyer = GetBuyer(character);
   if (const Entity jetSki = JetSkiOf(buyer)) WalkToStandAt(buyer, *jetSki.Get<JetSki>().startRidingPosition);
 }
 
-void GoToJetSkiAction::OnEnd(Entity buyer) {
+void GoToJetSkiAction::End(PackedEntity character) {
+  const Entity buyer = GetBuyer(character);
   const Entity jetSki = JetSkiOf(buyer);
   if (!jetSki) return;
   if (!jetSki.Has<AnimatorRef>()) throw std::runtime_error("Can't get animator from jet ski");
   StartRide<JetSki, InteractWithJetSki>(jetSki, buyer, AnimatorHashStrings::JetSkiing_b, Resolve<AudioService>());
 }
 
-bool WaitForJetSkiRidingEnds::IsDone(Entity buyer) { return buyer.Has<ActivityEnds>(); }
+bool WaitForJetSkiRidingEnds::CheckCompletion(PackedEntity character) {
+  return GetBuyer(character).Has<ActivityEnds>();
+}
 
-void WaitForJetSkiRidingEnds::OnEnd(Entity buyer) {
+void WaitForJetSkiRidingEnds::End(PackedEntity character) {
+  const Entity buyer = GetBuyer(character);
   const Entity jetSki = JetSkiOf(buyer);
   if (!jetSki) return;
   EndRide<JetSki, InteractWithJetSki>(jetSki, buyer, AnimatorHashStrings::JetSkiing_b);
   jetSki.SafeAdd<Dirty>();
 }
 
-void GoToWaterSkiPointAction::OnStart(Entity buyer) {
+void GoToWaterSkiPointAction::Start(PackedEntity character) {
+  const Entity buyer = GetBuyer(character);
   if (const Entity boat = BoatOf(buyer)) WalkToStandAt(buyer, *boat.Get<WaterSkiBoat>().startRidingPosition);
 }
 
-void GoToWaterSkiPointAction::OnEnd(Entity buyer) {
+void GoToWaterSkiPointAction::End(PackedEntity character) {
+  const Entity buyer = GetBuyer(character);
   const Entity boat = BoatOf(buyer);
   if (!boat) return;
-  StartRide<WaterSkiBoat, InteractWithWaterSki>(boat, buyer, AnimatorHashStrings::WaterSkiing_b, Resolve<AudioService>());
+  StartRide<WaterSkiBoat, InteractWithWaterSki>(boat, buyer, AnimatorHashStrings::WaterSkiing_b,
+                                                Resolve<AudioService>());
   buyer.SafeAdd<ClearStack>();
 }
 
-bool WaitForWaterSkiEndsAction::IsDone(Entity buyer) { return buyer.Has<ActivityEnds>(); }
+bool WaitForWaterSkiEndsAction::CheckCompletion(PackedEntity character) {
+  return GetBuyer(character).Has<ActivityEnds>();
+}
 
-void WaitForWaterSkiEndsAction::OnEnd(Entity buyer) {
+void WaitForWaterSkiEndsAction::End(PackedEntity character) {
+  const Entity buyer = GetBuyer(character);
   if (const Entity boat = BoatOf(buyer)) {
     EndRide<WaterSkiBoat, InteractWithWaterSki>(boat, buyer, AnimatorHashStrings::WaterSkiing_b);
   }
 }
 
-void GoToSurfboardAreaAction::OnStart(Entity buyer) {
+void GoToSurfboardAreaAction::Start(PackedEntity character) {
+  const Entity buyer = GetBuyer(character);
   if (const Entity point = SurfPointOf(buyer)) WalkToStandAt(buyer, TransformOf(point));
 }
 
-bool GoToSurfboardAreaAction::IsDone(Entity buyer) {
-  const bool held =
-      buyer.Has<FirstBuyerCameraTarget>() && Resolve<TaskService>().IsEarlyLocked(allowTutorialBuyerToSurfAfterTaskIndex);
-  return !held && WalkAction::IsDone(buyer);
+bool GoToSurfboardAreaAction::CheckCompletion(PackedEntity character) {
+  const Entity buyer = GetBuyer(character);
+  const bool held = buyer.Has<FirstBuyerCameraTarget>() &&
+                    Resolve<TaskService>().IsEarlyLocked(allowTutorialBuyerToSurfAfterTaskIndex);
+  return !held && WalkAction::CheckCompletion(buyer);
 }
 
-void GoToSurfboardAreaAction::OnEnd(Entity buyer) {
+void GoToSurfboardAreaAction::End(PackedEntity character) {
+  const Entity buyer = GetBuyer(character);
   SetPose(buyer, AnimatorHashStrings::Rowing_b, true);
   ShowSurfboard(buyer, true);
   buyer.SafeAdd<ClearStack>();
   buyer.SafeAdd<InteractWithWave>();
 }
 
-void GoToSelectedWaveAction::OnStart(Entity buyer) {
+void GoToSelectedWaveAction::Start(PackedEntity character) {
+  const Entity buyer = GetBuyer(character);
   const SurfPointSelected* selected = buyer.Find<SurfPointSelected>();
   if (!selected) return;
   const Entity area = Linked(buyer, selected->surfboardAreaPackedEntity);
@@ -151,19 +171,24 @@ void GoToSelectedWaveAction::OnStart(Entity buyer) {
   WalkTo(buyer, emitter.Get<WaveSettings>().waveStartPoint->Position());
 }
 
-bool GoToSelectedWaveAction::IsDone(Entity buyer) {
+bool GoToSelectedWaveAction::CheckCompletion(PackedEntity character) {
+  const Entity buyer = GetBuyer(character);
   constexpr float kLiftedAbove = 1;
   if (buyer.Get<GraphicTransformRef>().instance->Position().y > kLiftedAbove) buyer.Remove<MoveTarget>();
   return !buyer.Has<MoveTarget>();
 }
 
-void GoToSelectedWaveAction::OnEnd(Entity buyer) { SetPose(buyer, AnimatorHashStrings::Surfing_b, true); }
+void GoToSelectedWaveAction::End(PackedEntity character) {
+  SetPose(GetBuyer(character), AnimatorHashStrings::Surfing_b, true);
+}
 
-void GoToExitOfSurfboardAreaAction::OnStart(Entity buyer) {
+void GoToExitOfSurfboardAreaAction::Start(PackedEntity character) {
+  const Entity buyer = GetBuyer(character);
   if (const Entity point = SurfPointOf(buyer)) WalkToStandAt(buyer, TransformOf(point));
 }
 
-void GoToExitOfSurfboardAreaAction::OnEnd(Entity buyer) {
+void GoToExitOfSurfboardAreaAction::End(PackedEntity character) {
+  const Entity buyer = GetBuyer(character, "Could not unpack {0}");
   SetPose(buyer, AnimatorHashStrings::Surfing_b, false);
   SetPose(buyer, AnimatorHashStrings::Rowing_b, false);
   buyer.Remove<InteractWithWave>();

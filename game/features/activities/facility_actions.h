@@ -8,79 +8,63 @@ namespace sandbar {
 class GoToChangingRoomAction final : public WalkAction {
  public:
   std::string GetActionName() const override { return "Go to Changing Room"; }
-
- private:
-  void OnStart(Entity buyer) override;
-  void OnEnd(Entity buyer) override;
+  void Start(PackedEntity character) override;
+  void End(PackedEntity character) override;
 };
 
 class WaitForClothesChangedAction final : public BuyerAction {
  public:
   std::string GetActionName() const override { return "Wait for Clothes Changed"; }
-
- private:
-  bool IsDone(Entity buyer) override;
-  void OnEnd(Entity buyer) override;
+  bool CheckCompletion(PackedEntity character) override;
+  void End(PackedEntity character) override;
 };
 
 class GoToJetSkiAction final : public WalkAction {
  public:
   std::string GetActionName() const override { return "Go to Selected Jet Ski"; }
-
- private:
-  void OnStart(Entity buyer) override;
-  void OnEnd(Entity buyer) override;
+  void Start(PackedEntity character) override;
+  void End(PackedEntity character) override;
 };
 
 class WaitForJetSkiRidingEnds final : public BuyerAction {
  public:
   std::string GetActionName() const override { return "Wait For Jet Ski Riding Ends"; }
-
- private:
-  bool IsDone(Entity buyer) override;
-  void OnEnd(Entity buyer) override;
+  bool CheckCompletion(PackedEntity character) override;
+  void End(PackedEntity character) override;
 };
 
 class GoToWaterSkiPointAction final : public WalkAction {
  public:
   std::string GetActionName() const override { return "Go to Selected Water Ski Point"; }
-
- private:
-  void OnStart(Entity buyer) override;
-  void OnEnd(Entity buyer) override;
+  void Start(PackedEntity character) override;
+  void End(PackedEntity character) override;
 };
 
 class WaitForWaterSkiEndsAction final : public BuyerAction {
  public:
   std::string GetActionName() const override { return "Wait For Water Ski Ends"; }
-
- private:
-  bool IsDone(Entity buyer) override;
-  void OnEnd(Entity buyer) override;
+  bool CheckCompletion(PackedEntity character) override;
+  void End(PackedEntity character) override;
 };
 
 class GoToSurfboardAreaAction final : public WalkAction {
  public:
   std::string GetActionName() const override { return "Go to Surfboard Area"; }
+  void Start(PackedEntity character) override;
+  bool CheckCompletion(PackedEntity character) override;
+  void End(PackedEntity character) override;
 
   int allowTutorialBuyerToSurfAfterTaskIndex = 0;  // until then the first buyer waits at its point
   FIELDS_AFTER(WalkAction, allowTutorialBuyerToSurfAfterTaskIndex)
-
- private:
-  void OnStart(Entity buyer) override;
-  bool IsDone(Entity buyer) override;
-  void OnEnd(Entity buyer) override;
 };
 
 // Paddles out until a wave lifts the buyer.
 class GoToSelectedWaveAction final : public BuyerAction {
  public:
   std::string GetActionName() const override { return "Go to Selected Wave"; }
-
- private:
-  void OnStart(Entity buyer) override;
-  bool IsDone(Entity buyer) override;
-  void OnEnd(Entity buyer) override;
+  void Start(PackedEntity character) override;
+  bool CheckCompletion(PackedEntity character) override;
+  void End(PackedEntity character) override;
 };
 
 // Surfs back to the point.
@@ -88,10 +72,8 @@ class GoToExitOfSurfboardAreaAction final : public WalkAction {
  public:
   GoToExitOfSurfboardAreaAction() { checkDistance = 0; }
   std::string GetActionName() const override { return "Go to Surf Area Exit"; }
-
- private:
-  void OnStart(Entity buyer) override;
-  void OnEnd(Entity buyer) override;
+  void Start(PackedEntity character) override;
+  void End(PackedEntity character) override;
 };
 
 }  // namespace sandbar

@@ -165,6 +165,9 @@ Courier::Sequence CourierNavigationSystem::GoToStorage(Entity courier) const {
     courier.Remove<TakeCertainItem, Selected>();
     return Step::GoToTarget;
   }
+  // It may have finished someone's cleaning in passing, and no storage serves whoever carries trash.
+  if (HoldsAny(courier, [](Entity item) { return IsTagged(item, KNTags::Items__Trash); }))
+    courier.SafeAdd<ClearStack>();
   courier.Set<TakeCertainItem>(pile.Get<DropZone>().dropItemTags.at(0));
   WalkTo(courier, PositionOf(storage));
   return Step::GoToStorage;
@@ -174,7 +177,8 @@ Courier::Sequence CourierNavigationSystem::GoToTarget(Entity courier) {
   const Entity pile = Linked(courier, TargetOf(courier).Get<DropZone>().stackObject);
   if (HasRoom(pile.Get<Stack>())) {
     WalkTo(courier, PositionOf(pile));
-    if (LoadOf(courier) > 0) return Step::GoToTarget;
+    // What else it has picked up on the way would never be unloaded.
+    if (HoldsStockFor(courier, pile)) return Step::GoToTarget;
   }
   pile.Remove<Carry>();
   courier.Remove<ActivityTarget>();

@@ -6,6 +6,11 @@
 
 namespace sandbar {
 
+bool HoldsStockFor(Entity owner, Entity pile) {
+  const auto& taken = pile.Get<DropZone>().dropItemTags;
+  return HoldsAny(owner, [&](Entity item) { return item.Has<TagRef>() && HasTag(taken, item.Get<TagRef>().tags); });
+}
+
 Entity Restocking::FindEmptiestPile() const {
   Entity emptiest;
   int64_t lowestFill = 0;
@@ -26,11 +31,9 @@ Entity Restocking::FindEmptiestPile() const {
 }
 
 Entity Restocking::FindStorageFor(Entity pile) const {
-  const auto& taken = pile.Get<DropZone>().dropItemTags;
-  const auto isTaken = [&](Entity item) { return item.Has<TagRef>() && HasTag(taken, item.Get<TagRef>().tags); };
   for (auto [storage] : _storages) {
     const Building* building = storage.Find<Building>();
-    if ((!building || _buildings->IsUnlock(building->knTag)) && HoldsAny(storage, isTaken)) return storage;
+    if ((!building || _buildings->IsUnlock(building->knTag)) && HoldsStockFor(storage, pile)) return storage;
   }
   return {};
 }

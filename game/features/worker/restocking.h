@@ -6,6 +6,9 @@
 
 namespace sandbar {
 
+// Whether the owner's stack holds something that the product pile takes.
+bool HoldsStockFor(Entity owner, Entity pile);
+
 // A field of the systems that send couriers: which product pile needs stock, and where that is to be had.
 class Restocking {
  public:
