@@ -24,6 +24,8 @@ local capEmblem = [
   above(p.decal([[-0.58, -0.12], [0.36, -0.08], [0.74, -0.24], [0.7, -0.38], [-0.58, -0.28]], c.yellow)),
   above(p.decal(s.star(0.2, 0.09), c.staff).at(-0.1, 0.16, 0)),
 ];
+local orangeEmblem = p.times(6, function(i)
+  s.group([p.decal([[0, 0.1], [-0.3, 0.62], [0, 0.72], [0.3, 0.62]], c.yellow)]).turned(0, 0, 60 * i));
 local sunEmblem = [p.decal(s.star(0.78, 0.5, 9), c.orange), above(p.decal(s.oval(0.44, 0.44, 9), c.yellow))];
 
 local counter(colors, boards, top) = [
@@ -67,12 +69,12 @@ local torch = s.group([
   s.lathe([[0.07, 2], [0.16, 2.17], [0, 2.6]], '#ff6a2e', 5) { topColor: '#fff06a' },
 ]);
 local pineapple = s.group([
-  s.sphere(0.16, p.gold, 6, 3).scaled(1, 1.3, 1).flat().at(0, 0.18, 0),
-  s.extrude(s.star(0.03, 0.02, 4), 0.2, c.leaf, taper=[6, 6]).at(0, 0.44, 0),
+  s.sphere(0.17, p.gold, 6, 3).scaled(1, 1.3, 1).flat().at(0, 0.18, 0),
+  s.around(5, [s.polygon([[-0.06, 0.36, 0], [0, 0.62, 0.18], [0.06, 0.36, 0]], c.leaf) { twoSided: true }]),
 ]);
 local bar = [
-  counter(['#d8b04e', '#efd071'], 14, c.darkWood),
-  p.patch(p.rectangle(2.7, 0.56), c.wood).at(0, 1.005, 0),
+  counter(['#e2a846', '#fbdc7c'], 10, '#c0713c'),
+  p.patch(p.rectangle(2.8, 0.62), c.pink).at(0, 1.005, 0),
   s.group(p.across(3, 10, function(i, x) p.decal([[-0.17, 0], [0.17, 0], [0, -0.42]], [c.leaf, c.darkLeaf][i % 2]).at(x, 0, -0.004 * (i % 2))))
   .turned(14, 0, 0).at(0, 0.9, -0.51),
   signPost(-1.42, c.pink, drinkEmblem),
@@ -81,9 +83,9 @@ local bar = [
   p.bottle(c.red).at(-1, 1, 0.16),
   pineapple.at(-0.72, 1, 0.1),
   s.group([
-    p.post(0.36, 0.07, c.silver).at(0, 0, 0.18),
-    s.rod([0, 0.3, 0.18], [0, 0.24, -0.06], 0.05, c.silver, 4),
-    s.sphere(0.09, c.red, 5, 2).at(0, 0.46, 0.18),
+    s.lathe([[0.2, 0], [0.2, 0.12], [0.22, 0.46], [0.2, 0.58], [0, 0.68]], c.white, 6).at(0, 0, 0.24) { bands: [c.slate, p.juice, p.glass, c.white] },
+    s.rod([0, 0.24, 0.1], [0, 0.2, -0.1], 0.05, c.slate, 4),
+    s.sphere(0.08, c.red, 4, 2).at(0, 0.32, -0.04),
   ]).at(0.9, 1, 0),
 ];
 
@@ -104,14 +106,14 @@ local rack(color, stock) = [
   stock,
 ];
 local boardRack = rack(c.blue, p.across(2, 4, function(i, x)
-  s.group([p.standingBoard(1.55 + 0.12 * (i % 2), [c.coral, c.yellow, c.teal, c.pink][i])]).turned(13, 0, 0).at(x, 0.2, 0.62 + 0.03 * (i % 2))));
+  s.group([p.standingBoard(1.55 + 0.12 * (i % 2), [c.orange, c.teal, c.yellow, c.pink][i])]).turned(13, 0, 0).at(x, 0.2, 0.62 + 0.03 * (i % 2))));
 local skiRack = rack(c.purple, p.across(2, 3, function(i, x)
-  s.group([p.standingSki(1.7, [c.orange, c.purple, c.red][i]).turned(0, 0, -2).at(0.11, 0, 0).mirrored()]).turned(13, 0, 0).at(x, 0.2, 0.62)));
+  s.group([p.standingSki(1.7, [c.red, c.yellow, c.blue][i]).turned(0, 0, -2).at(0.11, 0, 0).mirrored()]).turned(13, 0, 0).at(x, 0.2, 0.62)));
 
 local cabinColors = [c.coral, c.blue, '#ffbe26', c.teal, c.pink, c.purple];
 local cabin(color) =
   local stripes = [color, c.white], inside = c.darker(color, 0.35);
-  local roofHalf = s.group(p.across(1.8, 5, function(i, z) s.box([1.14, 0.09, 0.36], [color, c.lighter(color, 0.8)][i % 2]).at(0.55, 0, z)));
+  local roofHalf = s.group(p.across(1.8, 5, function(i, z) s.box([1.02, 0.09, 0.36], [color, c.lighter(color, 0.8)][i % 2]).at(0.49, 0, z)));
   [
     p.decking(1.7, 1.7, 5, 0.04).at(0, 0.055, -0.05),
     s.box([1.6, 2, 0.08], inside).at(0, 1, 0.74),
@@ -131,8 +133,12 @@ local curtain(color) =
   local folds = 8, width = 1.2 / 0.79, edge(i, y) = [width * i / folds, y, 0.07 * (i % 2)];
   p.times(folds, function(i)
     s.polygon([edge(i, 0.14), edge(i, 1.9), edge(i + 1, 1.9), edge(i + 1, 0.14)], [c.lighter(color, 0.15), c.cream][i % 2]));
+local stink =
+  local edge(side) = p.times(7, function(i) [0.09 * s.sin(100 * i) + side * 0.07 * s.sin(20 + 26 * i), 0.15 * i]);
+  s.group([p.decal(edge(1) + std.reverse(edge(-1)), '#8fd12e').turned(30, 0, 0)]);
 local cabinDirt = [
-  p.puddle(0.72, p.mud, 1).at(0, 0.07, -0.75),
+  p.puddle(0.85, p.mud, 1).at(0, 0.07, -0.8),
+  [stink.scaled(wisp[2]).at(wisp[0], 0.35, wisp[1]) for wisp in [[-0.62, -1.25, 0.9], [0.05, -1.1, 1.15], [0.66, -1.3, 0.8]]],
   p.puddle(0.42, '#b0854f', 5).at(-0.05, 0.08, -0.8),
   p.puddle(0.36, p.mud, 20).at(-0.5, 0.04, -1.42),
   p.puddle(0.24, p.mud, 33).at(0.68, 0.04, -1.5),
@@ -152,7 +158,8 @@ local flies = [
 local bin = [
   s.lathe([[0.33, 0], [0.42, 0.85]], c.green, 12).flat() { stripes: [c.green, '#35ad55'] },
   s.lathe([[0.42, 0.8], [0.47, 0.83], [0.47, 0.95], [0.35, 0.95], [0.33, 0.72], [0, 0.72]], c.white, 12) { bands: [c.white, c.white, c.white, c.slate, c.ink] },
-  s.lathe([[0, -0.02], [0.43, 0], [0.4, 0.07], [0.15, 0.14], [0, 0.14]], c.green, 12).turned(68, 0, 0).at(0, 1.3, 0.5) { bands: [c.darkLeaf, c.green, c.green, c.green] },
+  s.lathe([[0, 0.02], [0.34, 0], [0.44, 0], [0.4, 0.08], [0, 0.15]], c.green, 12).turned(108, 0, 0).at(0, 1.32, 0.53)
+  { bands: [c.lime, c.green, c.green, c.green] },
   s.group([
     s.group([p.decal([[-0.11, -0.13], [-0.11, -0.06], [0.03, -0.06], [0.03, -0.01], [0.14, -0.095], [0.03, -0.18], [0.03, -0.13]], c.white)]).turned(0, 0, angle)
     for angle in [0, 120, 240]
@@ -182,17 +189,18 @@ local chest = [
   coin.at(-0.62, 0.1, -0.3),
 ];
 
-local fruit(radius) = p.ball(radius, c.orange);
+local fruit(radius) = p.ball(radius, '#ff7d14');
 local press = [
   p.decking(1.8, 1.6, 5, 0.2).at(0, 0.22, 0),
   s.box([0.16, 2.1, 0.2], c.red).at(0.7, 1.25, 0.4).mirrored(),
-  s.box([1.76, 0.2, 0.28], c.red, 0.05).at(0, 2.25, 0.4),
+  s.box([1.76, 0.2, 0.28], c.red).at(0, 2.25, 0.4),
+  p.sign(0.34, c.orange, orangeEmblem).at(-0.72, 1.85, 0.12),
   s.lathe([[0.25, 0.22], [0.25, 0.95], [0.6, 1.05], [0.6, 1.18], [0, 1.14]], c.silver, 8).scaled(1, 1, 0.8).at(0, 0, 0.4) { bands: [c.slate, c.silver, c.white, p.juice] },
-  s.lathe([[0.44, 1.15], [0.46, 1.55], [0.38, 1.55]], c.wood, 10).scaled(1, 1, 0.85).at(0, 0, 0.4) { stripes: [c.wood, c.paleWood] },
+  s.lathe([[0.44, 1.15], [0.46, 1.55], [0.38, 1.55]], c.teal, 10).scaled(1, 1, 0.85).at(0, 0, 0.4) { stripes: [c.teal, c.mint] },
   s.disc(0.39, p.juice, 8).scaled(1, 1, 0.85).at(0, 1.52, 0.4),
   [fruit(0.15).at(x, 1.58, 0.24) for x in [-0.18, 0.16]],
   s.group([s.box([0.24, 0.09, 0.42], c.white), p.patch(p.rectangle(0.14, 0.42), p.juice).at(0, 0.05, 0)]).turned(-12, 0, 0).at(0, 1.1, -0.22),
-  [fruit(0.16).at(spot[0], spot[1], spot[2]) for spot in [[-0.68, 0.36, -0.5], [-0.62, 0.36, -0.16], [0.66, 0.36, -0.35]]],
+  [fruit(0.16).at(spot[0], spot[1], spot[2]) for spot in [[-0.66, 0.36, -0.45], [0.66, 0.36, -0.25]]],
 ];
 local pressScrew = [
   s.lathe([[0.3, 1.76], [0.3, 1.84], [0.07, 1.88], [0.07, 2.6], [0, 2.66]], c.silver, 6),
@@ -214,7 +222,7 @@ local hut(color, emblem, outside) = [
   doorway(0.92, 1.3, c.white).at(-0.45, 0.1, -0.62),
   doorway(0.74, 1.2, c.darker(color, 0.65)).at(-0.45, 0.1, -0.63),
   window(c.white).at(0.58, 0.95, -0.62),
-  p.thatch(2.7, 1.95, 0.9, layers=3).at(0, 1.8, 0.2),
+  p.thatch(2.7, 2, 0.85, layers=3).at(0, 1.85, 0.17),
   p.sign(0.62, color, emblem).at(0, 2.35, -0.62),
   outside,
 ];
@@ -232,7 +240,7 @@ local mound(radius) = s.lathe([[radius, 0], [radius / 2, 0.1], [0, 0.12]], c.dee
 local surfPoint = [s.group([
   mound(0.5),
   p.flag(2.3, c.red).at(-0.2, 0, 0.2),
-  s.group([p.standingBoard(1.6, c.yellow, c.blue)]).turned(10, 0, -7).at(0.05, -0.1, -0.08),
+  s.group([p.standingBoard(1.7, c.blue, c.white)]).turned(10, 0, -7).at(0.05, -0.1, -0.08),
 ]).at(-1, 0, 0)];
 
 local pile(height) = s.lathe([[0.13, -0.2], [0.13, height - 0.28], [0.13, height - 0.14], [0.13, height], [0, height + 0.04]], c.darkWood, 6)
@@ -256,17 +264,20 @@ local gate = [
   s.box([2.4, 2.2, 0.12], c.cream).at(0, 1.1, -1.1),
   p.boarding(2.4, 0.6, 9, [c.teal, c.mint]).at(0, 0.3, -1.17),
   p.post(2.2, 0.12, c.white).at(1.24, 0, -1.16).mirrored(),
-  window(c.coral).at(0.56, 1.2, -1.17).mirrored(),
-  p.bunting(2.3, 7, 0.1).at(0, 1.95, -1.3),
-  p.thatch(3, 2.8, 1.1, layers=3).at(0, 2.25, 0),
-  p.sign(0.52, c.sky, sunEmblem).at(0, 2.75, -1.1),
+  window(c.leaf).at(0.56, 1.1, -1.17).mirrored(),
+  s.around(4, [
+    p.across(3, 7, function(i, x) s.polygon([[x - 3 / 14, 0, -1.5], [0, 1.1, 0], [x + 3 / 14, 0, -1.5]], [c.coral, c.white][i % 2])),
+    p.awning(3, 0.01, 0, 7, [c.coral, c.white]).at(0, 0, -1.49),
+  ]).scaled(1, 1, 0.93).at(0, 2.22, 0),
+  p.sign(0.52, c.blue, sunEmblem).at(0, 2.75, -1.15),
   p.flag(0.8, c.coral, 0.55).at(0, 3.25, 0),
 ];
 
 local pier = [
   p.decking(2.2, 9, 24, 0.16).at(0, 0.25, 4.5),
-  p.times(4, function(i) pile(0.85).at(1.08, 0, 0.3 + 2.83 * i).mirrored()),
-  p.times(3, function(i) [s.rod([-1.08, 0.66, 0.3 + 2.83 * (i + end)], [-1.08, 0.46, 0.3 + 2.83 * (i + 0.5)], 0.035, c.cream, 3) for end in [0, 1]]),
+  p.times(3, function(i) pile(0.85).at(1.08, 0, 0.3 + 4.25 * i).mirrored()),
+  p.patch(p.rectangle(1.06, 8.8), p.gold).at(0, 0.26, 4.5),
+  p.patch(p.rectangle(0.9, 8.8), c.red).at(0, 0.27, 4.5),
   p.lifeRing(0.24).at(-1.08, 0.55, 0.1),
   p.flag(2.6, c.blue).at(-1.08, 0, 8.8),
 ];
@@ -275,7 +286,7 @@ local restArea = [
   p.patch(s.roundedRectangle(2.9, 2.6, 0.3), c.staff).at(0, 0.016, -0.15),
   p.patch(s.roundedRectangle(2.6, 2.3, 0.2), c.cream).at(0, 0.022, -0.15),
   p.across(2.1, 5, function(i, z) p.patch(p.rectangle(2.6, 0.16), [c.mint, c.coral][i % 2]).at(0, 0.028, z - 0.15)),
-  p.post(2.3, 0.09).at(1.4, 0, 1.35).mirrored(),
+  p.post(2.24, 0.09).at(1.4, 0, 1.35).mirrored(),
   p.awning(3, 0.6, 0.22, 9, [c.staff, c.white]).at(0, 2.4, 1.55),
   local sling(z, rise) = p.times(7, function(i) local x = (i - 3) / 3; [1.35 * x, 0.55 + 0.7 * x * x + rise * (1 - x * x), 1.3 + z * (1 - x * x * x * x)]);
   local rows = [sling(-0.42, 0.06), sling(-0.15, -0.06), sling(0.1, -0.04), sling(0.3, 0.16)];
@@ -284,10 +295,9 @@ local restArea = [
   s.group([s.box([0.56, 0.34, 0.4], c.blue, 0.04).at(0, 0.17, 0), s.box([0.6, 0.1, 0.44], c.white, 0.04).at(0, 0.38, 0)]).turned(0, 20, 0).at(1.15, 0, 0.55),
 ];
 
-local arrow(size) = s.symmetric([[0, 0.6 * size], [0.52 * size, 0], [0.22 * size, 0], [0.22 * size, -0.55 * size]]);
-local arrowShape = [
+local arrow = [
   s.extrude(s.symmetric([[0, 0.71], [0.68, -0.07], [0.29, -0.07], [0.29, -0.62]]), 0.06, c.white),
-  s.extrude(arrow(1), 0.14, '#ff8a1e', 0.05).at(0, 0.06, 0) { topColor: c.yellow },
+  s.extrude(s.symmetric([[0, 0.6], [0.52, 0], [0.22, 0], [0.22, -0.55]]), 0.14, '#d93a1e', 0.06).at(0, 0.06, 0) { topColor: '#ff7a21' },
 ];
 
 local numbered(name, model) = { [name + '_' + (i + 1)]: model(cabinColors[i]) for i in std.range(0, std.length(cabinColors) - 1) };
@@ -314,5 +324,5 @@ local numbered(name, model) = { [name + '_' + (i + 1)]: model(cabinColors[i]) fo
   gate: gate,
   pier: pier,
   rest_area: restArea,
-  arrow: arrowShape,
+  arrow: arrow,
 }))

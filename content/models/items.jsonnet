@@ -13,7 +13,7 @@ local cash = [
 ];
 
 local ski = s.group([
-  s.slab([[-0.8, -0.08], [-0.8, -0.02], [0.5, -0.02], [0.66, 0.03], [0.66, -0.03], [0.52, -0.08]], 0.21, c.purple),
+  s.slab([[-0.8, -0.08], [-0.8, -0.02], [0.5, -0.02], [0.66, 0.03], [0.66, -0.03], [0.52, -0.08]], 0.21, c.mix(c.coral, c.red, 0.5)),
   s.extrude([[-0.105, 0], [0, 0.17], [0.105, 0]], 0.055, c.yellow).turned(-20, 0, 0).at(0, 0, 0.65),
   s.box([0.17, 0.1, 0.34], c.yellow, taper=[0.75, 0.6]).at(0, 0.03, -0.12),
   p.patch(p.rectangle(0.21, 0.09), c.white).at(0, -0.015, 0.32),
@@ -32,19 +32,20 @@ local drink = [
 ];
 
 // The juice shows through the open top and between the staves.
-local hoop(y) = s.lathe([[0.345, y - 0.04], [0.345, y + 0.04]], c.navy, 10);
+local hoop(y) = s.lathe([[0.365, y - 0.045], [0.365, y + 0.045], [0.3, y + 0.045]], c.silver, 10);
 local barrel = [
   s.lathe([[0.29, -0.375], [0.335, -0.26], [0, -0.33]], c.darkWood, 10),
-  s.around(5, [s.lathe([[0.33, -0.27], [0.375, 0], [0.33, 0.27]], c.wood, 2) { arc: 46, twoSided: true, stripes: [c.wood, '#c4834b'] }], 13),
-  s.lathe([[0.335, 0.26], [0.31, 0.375], [0.26, 0.375], [0.28, 0.26]], c.wood, 10) { bands: [c.wood, c.paleWood, c.darkWood] },
+  s.around(5, [s.lathe([[0.33, -0.27], [0.375, 0], [0.33, 0.27]], c.darkWood, 2) { arc: 36, twoSided: true }], 18),
+  s.lathe([[0.335, 0.26], [0.31, 0.375], [0.26, 0.375], [0.28, 0.26]], c.darkWood, 10) { bands: [c.darkWood, '#b87746', c.darkWood] },
   hoop(-0.24),
   hoop(0.24),
 ];
 
 local trash = [
   [
-    s.lathe([[0, -0.21], [0.22, -0.2], [0.29, -0.08], [0.21, 0.06], [0.055, 0.13], [0.13, 0.24], [0, 0.2]], '#465069', 7).flat() { topColor: '#8492ad' },
-    s.lathe([[0.1, 0.1], [0.085, 0.16]], c.yellow, 6),
+    s.lathe([[0, -0.21], [0.22, -0.2], [0.28, -0.1], [0.21, 0.03], [0.05, 0.12]], '#465069', 7).flat() { topColor: '#8492ad' },
+    s.cylinder(0.075, 0.06, c.yellow, 5).at(0, 0.12, 0),
+    s.sphere(0.08, '#8492ad', 4, 3).scaled(1, 1.7, 0.7).turned(0, 0, -50).at(0.1, 0.2, 0).flat().mirrored(),
   ],
   [p.can(c.red).scaled(1.2).turned(75, 50, 0)],
   [s.group([p.bottle(c.green).at(0, -0.24, 0)]).scaled(1.4).turned(70, -55, 0)],
@@ -76,7 +77,7 @@ local footprint = s.group([
   [p.patch(s.oval(toe[2], toe[2], 5), '#d9ae6e').at(toe[0], 0, toe[1]) for toe in [[-0.055, 0.165, 0.035], [0.015, 0.16, 0.025], [0.07, 0.125, 0.022]]],
 ]).at(0, 0.02, 0);
 
-local board(length) = p.board(length, 0.55, 0.14, c.coral, c.cream);
+local board(length) = p.board(length, 0.55, 0.14, '#ff8f1f');
 
 (import 'objects.libsonnet').files({
   cash: s.model(cash),
@@ -85,7 +86,7 @@ local board(length) = p.board(length, 0.55, 0.14, c.coral, c.cream);
   water_skis: s.model([s.group([ski.at(0.145, 0, 0).mirrored()]).turned(0, 90, 0)]),
   drink: s.model(drink),
   barrel: s.model(barrel),
-  barrel_juice: s.model([s.lathe([[0.3, 0], [0.315, 0.35], [0.28, 0.66], [0, 0.66]], p.juice, 10) { topColor: '#ffc53d' }]),
+  barrel_juice: s.model([s.lathe([[0.3, 0], [0.315, 0.35], [0.28, 0.66], [0, 0.66]], p.juice, 10) { topColor: '#ffb01f' }]),
   footprint_left: s.model([footprint.scaled(-1, 1, 1)]),
   footprint_right: s.model([footprint]),
 } + { ['trash_' + (i + 1)]: s.model(trash[i]) for i in std.range(0, std.length(trash) - 1) })

@@ -5,7 +5,7 @@ local s = import 'shapes.libsonnet';
 {
   local p = self,
 
-  juice: '#ffa51f',
+  juice: '#ff9a14',
   gold: '#ffc21a',
   glass: '#9fe6ff',
   seaweed: '#3f9b45',
@@ -45,15 +45,15 @@ local s = import 'shapes.libsonnet';
     ]),
 
   // A ragged straw roof in layers, with its eaves at y = 0.
-  thatch(width, depth, height, color=c.straw, layers=2)::
-    local points = 20, squarish(value) = std.sign(value) * std.pow(std.abs(value), 0.6);
+  thatch(width, depth, height, color='#f5ae45', layers=2)::
+    local points = 20, squarish(value) = if std.abs(value) < 0.01 then 0 else std.sign(value) * std.pow(std.abs(value), 0.45);
     local ring(size, y, ragged) = p.times(points + 1, function(i)
       local angle = -360 * (i % points) / points, tip = ragged * (i % 2), reach = (size + 0.3 * tip) / 2;
       [width * reach * squarish(s.sin(angle)), y - tip, depth * reach * squarish(s.cos(angle))]);
     s.group(p.times(layers, function(i)
       local from = i / layers, to = (i + 1) / layers;
-      s.grid([ring(1 - 0.86 * from, height * from, 0.16), ring(0.96 * (1 - to), height * to, 0)], c.lighter(color, 0.22))
-      .flat() { topColor: c.mix(color, c.darkWood, if to < 1 then 0.4 else 0.1) })),
+      s.grid([ring(1 - 0.86 * from, height * from, 0.16), ring(0.96 * (1 - to), height * to, 0)], c.lighter(color, 0.1))
+      .flat() { topColor: c.darker(c.mix(color, c.darkWood, 0.6), if to < 1 then 0.15 else 0) })),
 
   // Striped cloth that slopes down from the origin toward -z, and ends in scallops.
   awning(width, depth, drop, count, colors)::

@@ -11,9 +11,12 @@ local hullOutline(width, length) = s.symmetric([
 local jetSki(color) = [
   p.loft(hullOutline(1, 2.1), [[-0.15, 0.75, 0.88, c.white], [0.14, 1, 1, c.navy], [0.21, 1.02, 1.01, color], [0.32, 0.86, 0.94, color]]),
   p.patch(p.rectangle(0.72, 0.9), c.navy).at(0, 0.325, -0.42),
-  p.loft(hullOutline(0.74, 0.86), [[0.3, 1, 1.25, color], [0.58, 0.82, 0.85, c.white], [0.72, 0.45, 0.45, c.white]]).at(0, 0, 0.48),
+  p.loft(hullOutline(0.74, 0.86), [[0.3, 1, 1.25, color], [0.58, 0.82, 0.85, color], [0.72, 0.45, 0.45, c.white]]).at(0, 0, 0.48),
+  s.slab([[0.9, 0.3], [0.9, 0.5], [0.7, 0.72], [0.6, 0.72], [0.6, 0.3]], 0.12, c.white),
   s.box([0.42, 0.2, 1], color, taper=[0.85, 0.92]).at(0, 0.4, -0.36),
   s.box([0.38, 0.16, 0.9], c.white, 0.07).at(0, 0.53, -0.36),
+  s.box([0.4, 0.14, 0.2], c.navy, 0.06).at(0, 0.6, -0.78),
+  s.rod([0, 0.14, -0.9], [0, 0.14, -1.16], 0.12, c.slate, 6, 0.09) { twoSided: true },
   s.rod([0, 0.65, 0.46], [0, 0.98, 0.34], 0.07, c.navy, 5),
   s.capsule(0.05, 0.78, c.ink, 5, 2).turned(0, 0, 90).at(0, 1, 0.33),
   s.plate(s.symmetric([[0.14, 0.28], [0.22, 0]]), 0.03, p.glass).turned(-28, 0, 0).at(0, 0.68, 0.66),
@@ -69,7 +72,8 @@ local yacht =
     s.lathe([[0.62, 0], [0.6, 0.22], [0.48, 0.22], [0.46, 0.15], [0, 0.15]], c.white, 10).at(0, 1.1, -2.5) { bands: [c.white, c.white, c.sky, c.lagoon] },
     sunbed.at(0.78, 1.1, -1.65).mirrored(),
     p.lifeRing(0.22).at(0, 0.74, -3.52),
-    s.group([p.bunting(3.6, 9, 0.15)]).turned(0, 90, -33).at(0, 2.55, 1.98),
+    p.bunting(2.5, 7, 0.08).at(0, 1.48, -3.22),
+    p.patch(s.star(0.34, 0.16), p.gold).at(0, 2.03, -0.42),
     s.group([
       local stops = [[1.3, -3.2], [1.4, -1.6], [1.42, 0], [1.14, 1.7], [0.56, 2.88], [0, 3.4]];
       p.times(5, function(i) [
@@ -96,10 +100,19 @@ local wave = [s.grid(
   [[[x, 0.05 + row[1] * swell(x), row[0] * (0.55 + 0.45 * swell(x))] for x in waveColumns] for row in waveRows],
   [c.alpha(row[2], row[3] * std.min(1, 2.2 * swell(x))) for row in waveRows for x in waveColumns],
 )];
-local froth(radius) = s.sphere(radius, '#c8f1fb', 7, 4) { topColor: c.white };
+// A ribbon across the face. `upper(x)` and `lower(x)` are the z of its edges.
+local ribbon(from, to, count, upper, lower, color) =
+  local xs = p.times(count + 1, function(i) from + (to - from) * i / count);
+  local onFace(x, z) = [x, 0.12 + (1.3 + 0.68 * z) * swell(x), z * (0.55 + 0.45 * swell(x))];
+  s.grid([[onFace(x, edge(x)) for x in xs] for edge in [lower, upper]], color);
+local glint(x, z, length) =
+  local bulge(at) = s.cos(180 * (at - x) / length);
+  ribbon(x - length / 2, x + length / 2, 4, function(at) z, function(at) z - 0.09 * bulge(at), '#8be6f5');
+local froth(radius) = s.sphere(radius, '#a8e6f8', 8, 4) { topColor: c.white };
 local crest = [
-  p.across(9.6, 17, function(i, x) froth((0.34 + 0.14 * s.noise(i)) * (0.55 + 0.45 * swell(x))).scaled(1.15, 0.62, 1).at(x, 1.22 * swell(x) + 0.05, 0.14 * s.noise(i + 30) - 0.05)),
-  p.across(8, 11, function(i, x) p.patch(s.oval(0.34, 0.1 + 0.08 * s.noise(i + 9), 6), c.white).turned(28, 0, 0).at(x, 0.98 * swell(x) - 0.2 * (i % 2) + 0.1, 0.72 + 0.32 * (i % 2))),
+  p.across(9.6, 15, function(i, x) froth((0.36 + 0.22 * s.noise(i)) * (0.55 + 0.45 * swell(x))).scaled(1.15, 0.62, 1).at(x, 1.22 * swell(x) + 0.05, 0.14 * s.noise(i + 30) - 0.05)),
+  ribbon(-4.6, 4.6, 46, function(x) -0.15, function(x) -0.5 - 0.3 * std.abs(s.sin(180 * x + 40 * s.sin(110 * x))), '#a8ecf8'),
+  [glint(line[0], line[1], line[2]) for line in [[-2.7, -1, 1.7], [0.1, -1.05, 2.1], [2.8, -1, 1.5], [-1.4, -1.35, 1.4], [1.7, -1.4, 1.6]]],
 ];
 
 local liveries(name, model, colors) = { [name + '_' + (i + 1)]: s.model(model(colors[i])) for i in std.range(0, std.length(colors) - 1) };
