@@ -82,12 +82,14 @@ local afloat(name, model) = function(x, z)
     row(16, 120, function(x, n, i) (if i % 2 == 0 then $.floweringBush else $.bush)(x, -25 - 5 * n, 60 * n - 30, 1.3 + 0.5 * n)),
 
   // The sun, the ground, the sea and all that frames the playable beach. The game's MoveTextureOffsetView moves the
-  // water; a scene that is shown without the game leaves it out with `flowing=false`.
-  beach(flowing=true)::
+  // water; a scene that is shown without the game leaves it out with `flowing=false`. The hedge is left open at
+  // each x of `gaps`.
+  beach(flowing=true, gaps=[])::
     local water(name, model, speeds) = o.object(name, {}, [
       mesh(model, material(model)),
       if flowing then o.component('MoveTextureOffsetView', { moveTexturesData: [{ name: texture, moveSpeed: speeds[texture] } for texture in std.objectFields(speeds)] }),
     ]);
+    local inGap(position) = position[2] > -20 && [x for x in gaps if std.abs(position[0] - x) < 2.3] != [];
     o.object('Beach', {}, [], [
       $.sun,
       o.object('Sand', {}, [mesh('sand', material('sand'))]),
@@ -99,6 +101,6 @@ local afloat(name, model) = function(x, z)
       ]),
       o.object('Left End', {}, [], flank(-1)),
       o.object('Right End', {}, [], flank(1)),
-      o.object('Garden', {}, [], garden),
+      o.object('Garden', {}, [], [plant for plant in garden if !inGap(plant.position)]),
     ]),
 }

@@ -93,8 +93,8 @@ local bubble(name, position, size, children) =
   wish:: { wishContainer: 'Wish', wishIcon: 'Wish/Canvas/Body/Icon' },
 
   // A bubble with a line of text at 'Bubble/Canvas/Body/Text', for the text notification.
-  textBubble(position=[0, 0, 0])::
-    bubble('Bubble', position, [320, 110], [canvas.label('Text', canvas.stretched(24), '', canvas.plain(52))]),
+  textBubble(position=[0, 0, 0], text='')::
+    bubble('Bubble', position, [320, 110], [canvas.label('Text', canvas.stretched(24), text, canvas.plain(52))]),
 
   // A bubble with a sprite renderer at 'Bubble/Icon' and a number at 'Bubble/Canvas/Body/Text'.
   counterBubble(position=[0, 0, 0])::

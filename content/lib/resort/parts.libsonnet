@@ -1,0 +1,124 @@
+// What the resort's buildings are put together from. A place on the sand is [x, z].
+//
+// Most of these are mixins, to be added to an entity: entity('Bin', at([0, 2])) + zone(...) + stack(...).
+local effects = import 'effects.libsonnet';
+local ids = import 'ids.libsonnet';
+local o = import 'objects.libsonnet';
+local props = import 'props.libsonnet';
+local economy = import 'resort/economy.libsonnet';
+local goods = import 'resort/goods.libsonnet';
+local tasks = import 'resort/tasks.libsonnet';
+local widgets = import 'widgets.libsonnet';
+local tag = ids.tag;
+
+local bodyRadius = 0.35;
+
+{
+  bodyRadius:: bodyRadius,
+  player:: ['Player/Player'],
+  playerAndAssistants:: $.player + ['Workers/Assistant'],
+  playerAndPorter:: $.player + ['Workers/Porter'],
+
+  position(place, y=0):: [place[0], y, place[1]],
+  at(place, y=0):: { position: $.position(place, y) },
+  offset(place, by):: [place[0] + by[0], place[1] + by[1]],
+
+  with(type, fields={}):: { components+: [o.authored(type, fields)] },
+  holding(children):: { children+: children },
+  tagged(path):: $.with('TagRef', { tags: [tag(path)] }),
+  // The camera can be sent here by the task card.
+  focusable:: $.with('CameraTarget'),
+  timed(ring):: $.with('TimerIndicator', widgets.timerIndicator) + $.holding([ring]),
+
+  box(size, center=[0, 0], height=2):: { center: $.position(center, height / 2), size: [size[0], height, size[1]] },
+  // Keeps the player out, and has the bots walk round.
+  solid(size, center=[0, 0])::
+    o.object('Solid', {}, [o.component(type, $.box(size, center)) for type in ['BoxCollider', 'NavMeshObstacle']]),
+
+  trigger(size, center=[0, 0], layer='Zones'):: {
+    layer: layer,
+    components+: [o.component('BoxCollider', $.box(size, center) { isTrigger: true }), o.component('KNTriggerEventsProvider')],
+  },
+
+  // With `standStill`, the seconds that one must stand in it; otherwise walking through is enough. The trigger is
+  // smaller than the outline, so that it takes more than a toe on the line.
+  zone(size, admits, standStill=null):: $.trigger([side - bodyRadius for side in size]) + $.with('InteractionZone', {
+    canInteractTags: std.map(tag, admits),
+    movingInteraction: standStill == null,
+    delayToCanInteract: if standStill == null then 0 else standStill,
+  }),
+  outlinedZone(size, admits, icon, standStill=null)::
+    $.zone(size, admits, standStill) + $.holding([widgets.zoneOutline(size, icon)]),
+
+  // `columns` are the positions of the lowest items' centres.
+  stack(columns, capacity=0, anchor={})::
+    local names = ['Column %d' % n for n in std.range(1, std.length(columns))];
+    $.with('Stack', {
+      pickupTime: 0.35,
+      stackTargetTransforms: names,
+      maxObjStackCount: capacity,
+      moveCurve: [[0, 0], [0.3, 2.2], [1, 0]],
+    }) + $.holding([o.object(names[i], { position: columns[i] } + anchor) for i in std.range(0, std.length(columns) - 1)]),
+
+  handsOut(pile='.'):: $.with('PickupZone', { stackObject: pile, pickupCooldown: 0.13 }),
+  takesIn(items, destroy=false)::
+    $.with('DropZone', { stackObject: '.', dropItemTags: std.map(tag, items), dropCooldown: 0.11, destroyOnComplete: destroy }),
+
+  // `across` by `deep` columns of bundles, which the player takes all at once.
+  cashPile(name, place, stackTag, across, deep, capacity)::
+    local pitch = [0.66, 0.38], size = [across * pitch[0] + 0.15, deep * pitch[1] + 0.15];
+    local columns = [
+      [(x - (across - 1) / 2) * pitch[0], 0.11, (z - (deep - 1) / 2) * pitch[1]]
+      for z in std.range(0, deep - 1)
+      for x in std.range(0, across - 1)
+    ];
+    o.entity(name, $.at(place), [], [props.cashMat(size)])
+    + $.tagged('Stack/' + stackTag) + $.stack(columns, capacity) + $.zone([side + 0.9 for side in size], $.player)
+    + $.with('PickupZone', { stackObject: '.', pickupAll: true, pickupCooldown: 0.1 }),
+
+  takings(place, stackTag)::
+    $.cashPile('Takings', place, stackTag, 2, 4, economy.room.takings) + $.with('SpawnMaxIndicator') + $.focusable,
+  tips(place, stackTag):: $.cashPile('Tips', place, stackTag, 1, 2, economy.room.tips),
+
+  // `places` run from the head backward, and the line goes on straight behind the last. `facing` is the head's yaw.
+  queue(name, places, facing=0, limit=null)::
+    local yaw(i) = if i == 0 then facing else
+      local step = [places[i - 1][axis] - places[i][axis] for axis in [0, 1]];
+      if step[0] != 0 then 90 * std.sign(step[0]) else 90 - 90 * std.sign(step[1]);
+    local points = [o.point('Place %d' % (i + 1), $.position(places[i]), yaw(i)) for i in std.range(0, std.length(places) - 1)];
+    o.entity(name + ' Queue', {}, [], points) + $.tagged('Queue/' + name)
+    + $.with('QueueZone', { queuePoints: [point.name for point in points] })
+    + (if limit == null then {} else $.with('QueueZoneLimit', { maxCharactersCount: limit })),
+
+  nameOf(key):: std.split(key, '/')[1],
+
+  payZone(key, place, size=[2.2, 2.2], showWhenLocked=false)::
+    o.entity(
+      $.nameOf(key) + ' Pay Zone',
+      $.at(place),
+      [
+        o.authored('PayZone', {
+          knTag: tag(key),
+          dropCooldown: 0.31,
+          showWhenLocked: showWhenLocked,
+          lockedByPayZones: std.map(tag, economy.purchases[key].after),
+          lockedByTask: tasks.indexOf(key),
+        }),
+        o.authored('PayZoneGraphic', widgets.payZoneGraphic),
+        o.authored('Init'),
+      ],
+      [widgets.payZoneLabel(tag(key), goods[key].icon, size)]
+    ) + $.zone(size, $.player, standStill=0.15) + $.focusable,
+
+  // A building's origin is where the player stands to use it, which is where its pay zone lies and where the arrows
+  // lead. It is authored active so that it gets its entity; Init hides it until it has been bought.
+  building(key, place, center=[0, 0])::
+    o.entity($.nameOf(key), $.at(place), [
+      o.authored('Building', { knTag: tag(key) }),
+      o.authored('Init'),
+      o.authored('BuildingUnlockVFX', { vfx: 'Confetti' }),
+    ], [effects.unlockConfetti(position=$.position(center, 1))]) + $.focusable,
+
+  // The pay zone and the building, as two objects.
+  forSale(key, place, center, parts):: [$.payZone(key, place), $.building(key, place, center) + parts],
+}

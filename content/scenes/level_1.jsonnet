@@ -1,0 +1,137 @@
+// The resort: where everything stands. The sea is toward +z, which is the top of the screen. A place is [x, z], and
+// for a building it is where the player stands to use it.
+local ids = import 'ids.libsonnet';
+local o = import 'objects.libsonnet';
+local props = import 'props.libsonnet';
+local amenities = import 'resort/amenities.libsonnet';
+local characters = import 'resort/characters.libsonnet';
+local counters = import 'resort/counters.libsonnet';
+local economy = import 'resort/economy.libsonnet';
+local facilities = import 'resort/facilities.libsonnet';
+local parts = import 'resort/parts.libsonnet';
+local tasks = import 'resort/tasks.libsonnet';
+local scenery = import 'scenery.libsonnet';
+local widgets = import 'widgets.libsonnet';
+local at = parts.at, with = parts.with;
+
+local beach = { left: -21, right: 21, back: -16, shore: 9.7 };
+local start = [0, 1.4];
+local mainCounter = [0, -1.7], rental = [10.5, 2.6], bar = [16.4, -2.8], press = [13.6, -11.6];
+local gates = { main: [0, -17.4], exit: [5.2, -17.4], jetSki: [10.5, -17.4] };
+local surfLane = { x: -14.6, width: 9, end: 27 };
+
+local camera =
+  local offset = [0, 24.3, -19.6];
+  o.entity('Camera', { position: [start[0] + offset[0], offset[1], start[1] + offset[2]], rotation: [50, 0, 0] }, [o.component('Camera')])
+  + with('CameraRef', { instance: '.' }) + with('CameraSettings', { offset: offset, focusOnTargetSpeed: 3 });
+
+local arrows =
+  o.entity('Arrows', {}, [], [
+    props.directionArrow() { name: 'Direction', active: false },
+    props.pointArrow() { name: 'Point', active: false },
+  ]) + with('ArrowsController', { directionArrow: 'Direction', pointArrow: 'Point', directionArrowOffset: 1.7 });
+
+// Shows how to steer while the player stands at the start, until the counter has been built.
+local steeringCue =
+  o.entity('Steering Cue', at(start), [], [widgets.dragCue([0, 0, -8])]) + parts.trigger([1.5, 1.5])
+  + with('SimpleInteractionZone', { movingInteraction: true }) + with('ObjectsSwitcher', { activeOnInteract: ['Drag Cue'] });
+
+local ground =
+  local width = beach.right - beach.left, depth = beach.shore - beach.back, middle = (beach.shore + beach.back) / 2;
+  local fence(size, center) = o.component('BoxCollider', parts.box(size, center, height=4));
+  local margin = 0.4;
+  o.object('Ground', {}, [
+    o.component('BoxCollider', { center: [0, -1, 0], size: [100, 2, 100] }),
+    fence([width + 4, 2], [0, beach.shore + 1]),
+    fence([width + 4, 2], [0, beach.back - 1]),
+    fence([2, depth], [beach.left - 1, middle]),
+    fence([2, depth], [beach.right + 1, middle]),
+    o.component('NavMeshSurface', {
+      walkable: [
+        { x: beach.left + margin, y: beach.back + margin, width: width - 2 * margin, height: depth - 2 * margin },
+        { x: surfLane.x - surfLane.width / 2, y: beach.shore - 1, width: surfLane.width, height: surfLane.end - beach.shore + 2 },
+      ] + [{ x: gate[0] - 0.6, y: gate[1] - 0.6, width: 1.2, height: 3 } for gate in std.objectValues(gates)],
+    }),
+  ]);
+
+local surf = [
+  o.entity('Surf Sound %d' % n, at([13 * (n - 2), beach.shore]))
+  + with('WaterSoundController', { soundTag: ids.tag('SFX/Beach Waves %d' % n), soundTransform: '.' })
+  for n in [1, 2, 3]
+];
+
+local decoration =
+  local standing(prop, side) = prop { children+: [parts.solid([side, side])] };
+  local sunbathing(x, z, color, other) = [
+    standing(scenery.parasol(x, z, color), 0.2),
+    scenery.towel(x - 1.1, z - 0.7, other, 12),
+    scenery.lounger(x + 1.1, z - 0.5, color, -8),
+  ];
+  o.object(
+    'Decoration',
+    {},
+    [],
+    sunbathing(-18.4, -5, 'yellow', 'blue') + sunbathing(-14, -5.2, 'pink', 'teal') + sunbathing(7, -2.4, 'blue', 'coral')
+    + sunbathing(18.4, 3.2, 'coral', 'yellow')
+    + [standing(scenery.palm(p[0], p[1], p[2], 0.9), 0.5) for p in [[-19.9, 4.4, 10], [-8.4, -12.2, 200], [8.6, -12.3, 150]]]
+    + [scenery.lamp(x, -15.7) for x in [-17, -10, -3.2, 13.6, 19]] + [scenery.bench(x, -15.5) for x in [-6.6, 16.2]]
+    + [
+      scenery.sandcastle(-8.4, 7.4, 20),
+      scenery.beachBall(-7.2, 3.2),
+      scenery.beachBall(12.6, -5.6, 70),
+      scenery.swimRing(5.6, 0.4),
+      scenery.starfish(-9.4, 8.9, 30),
+      scenery.starfish(5.2, 8.8, 100),
+      scenery.starfish(-2.2, -11.6, 60, 0.8),
+      scenery.shell(-1.6, 3.4, 40),
+      scenery.shell(15.9, 8.6, 200),
+      scenery.shell(-6.4, -5, 120),
+      scenery.shell(2.2, -7.4, 300),
+      scenery.floatingRing(5, 12.5),
+    ]
+    + [scenery.buoy(x, z) for x in [surfLane.x - 6, surfLane.x + 5.6] for z in [13.5, 18.5, 23.5]]
+  );
+
+o.files({
+  level_1: o.scene(
+    'Level 1',
+    [camera, characters.player(start), arrows, steeringCue, ground, scenery.beach(gaps=[gate[0] for gate in std.objectValues(gates)]), decoration]
+    + surf
+    + amenities.treasure([3.6, 2.6])
+
+    + counters.main(mainCounter, with('ObjectsEnabling', { objectsToDisable: ['/Steering Cue'] }))
+    + characters.cashier('Workers/Main Cashier', 'Buildings/Main Issue Zone', mainCounter, [-3, -0.9])
+    + counters.rack('Buildings/Surfboard Generator', [-3.6, -9], -1, props.boardRack, 'Items/Surfboard', 'surfboard')
+    + counters.rack('Buildings/Water Ski Generator', [3.6, -9], 1, props.skiRack, 'Items/Water Skis', 'water_skis', with('ObjectsEnabling', {
+      objectsToEnable: ['/Main Issue Zone/Water Skis'],
+    }))
+
+    + facilities.changingRooms(
+      [[-6.6 - 2.4 * i, -1.2] for i in std.range(0, 5)],
+      [[-9.6, -4 - i] for i in std.range(0, 10)] + [[-10.6, -14]],
+      'Rooms Bin'
+    )
+    + amenities.bin('Rooms Bin', [-3.6, 1.8], 'Changing Room Trash')
+    + facilities.surfing([[surfLane.x + x, 8.2] for x in [3, 0, -3]], [-12.6, 5], [surfLane.x, surfLane.end], [surfLane.x, beach.shore])
+    + facilities.waterSkiing([[x, 8.6] for x in [-5.5, -1.5, 2.5]], [-2, 6.3])
+
+    + counters.rental(rental)
+    + characters.cashier('Workers/Jet Ski Cashier', 'Buildings/Jet Ski Rent Zone', rental, [7.5, 2.8])
+    + facilities.jetSkiing([[x, 8.6] for x in [7.5, 10.5, 13.5]], [8.4, 6], 'Jet Ski Bin')
+    + amenities.bin('Jet Ski Bin', [15.4, 4.4], 'Jet Ski Trash')
+
+    + counters.bar(bar)
+    + characters.cashier('Workers/Bar Cashier', 'Buildings/Bar', bar, [16.4, -0.6])
+    + counters.press(press)
+    + characters.porter([19, -7], press, bar)
+    + amenities.restArea([18.8, -11])
+
+    + amenities.gymHut([-13.2, -11.6])
+    + amenities.staffHut([-17.6, -11.6])
+    + amenities.yacht([18, 7.4])
+
+    + amenities.entrance('Main', gates.main, ['Surfing', 'Water Skiing'], economy.buyers.mainGate, tasks.indexOf('open'))
+    + amenities.entrance('Jet Ski', gates.jetSki, ['Jet Skiing'], economy.buyers.jetSkiGate)
+    + amenities.exit(gates.exit)
+  ),
+})
