@@ -2,11 +2,26 @@
 
 #include <fmt/format.h>
 
+#include "game/features/pay_zone/components.h"
+#include "game/features/player/components.h"
+#include "game/services/input_service.h"
+#include "game/services/item_service.h"
 #include "game/types.h"
 #include "platform/content/asset.h"
 #include "platform/graph/fsm_owner.h"
 
 namespace sandbar {
+namespace {
+
+template <class T>
+Entity WithKey(World& world, KNTag key) {
+  for (auto [entity, keyed] : Filter<T>(world)) {
+    if (keyed.knTag == key) return entity;
+  }
+  throw std::invalid_argument(fmt::format("There is no {} for {}", TypeName<T>(), key._Name()));
+}
+
+}  // namespace
 
 GameTest::GameTest() {
   RegisterGameTypes();
@@ -50,5 +65,23 @@ bool GameTest::IsPlaying() {
   const Handle<Scene> context = Scenes::FindByPath("scenes/context");
   return context && NotNull(context->Find("Flow")).GetComponent<FSMOwner>()->CurrentStateName() == "Play";
 }
+
+Entity GameTest::EntityOf(SceneObject& object) {
+  const Entity entity = KNEntityMappingService::GetEntity(object, TheWorld());
+  if (!entity) throw std::invalid_argument(object.PathFrom() + " has no entity");
+  return entity;
+}
+
+Entity GameTest::BuildingOf(KNTag key) { return WithKey<Building>(TheWorld(), key); }
+Entity GameTest::PayZoneOf(KNTag key) { return WithKey<PayZone>(TheWorld(), key); }
+Entity GameTest::ThePlayer() { return All<Player>().at(0); }
+
+int GameTest::Cash() { return The<ItemService>().Get(KNTags::Items__Cash); }
+
+void GameTest::PutPlayerAt(Vec3 position) {
+  TransformOf(ThePlayer()).SetPosition({position.x, PositionOf(ThePlayer()).y, position.z});
+}
+
+void GameTest::Steer(Vec2 stick) { The<IInputService>().SetInput(stick); }
 
 }  // namespace sandbar

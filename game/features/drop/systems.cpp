@@ -8,7 +8,9 @@ namespace {
 
 // The highest item that the zone accepts.
 StackSlot FindItemToDrop(Entity carrier, const DropZone& zone) {
-  const auto accepted = [&](Entity item) { return item.Has<TagRef>() && HasTag(zone.dropItemTags, item.Get<TagRef>().tags); };
+  const auto accepted = [&](Entity item) {
+    return item.Has<TagRef>() && HasTag(zone.dropItemTags, item.Get<TagRef>().tags);
+  };
   StackSlot highest;
   if (!carrier.Has<Stack>()) return highest;
   for (Stack::Column& column : carrier.Get<Stack>().StacksContent) {
@@ -23,7 +25,7 @@ StackSlot FindItemToDrop(Entity carrier, const DropZone& zone) {
 void DropZoneSystem::Tick(SystemGroup&) {
   for (auto [zone, settings] : _zones) {
     const Entity pile = Linked(zone, settings.stackObject);
-    if (zone.Has<DropCooldownTimer>() || !HasRoom(pile.Get<Stack>())) continue;
+    if (zone.Has<DropCooldownTimer>() || !_capacities.PileHasRoom(pile)) continue;
     StackSlot slot;
     const Entity carrier = FindMember(zone, [&](Entity member) { return slot = FindItemToDrop(member, settings); });
     if (!carrier) continue;

@@ -13,6 +13,7 @@ class DropZoneSystem final : public KNECSSystem {
   void Tick(SystemGroup&) override;
 
   Filter<DropZone, With<CanInteract>> _zones;
+  Capacities _capacities;
   Injected<IKNEventsService> _events;
   Injected<AudioService> _audio;
 };

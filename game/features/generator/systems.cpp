@@ -1,7 +1,6 @@
 #include "game/features/generator/systems.h"
 
 #include "game/features/interaction_zone/occupancy.h"
-#include "game/features/stack/stacking.h"
 
 namespace sandbar {
 namespace {
@@ -23,8 +22,8 @@ void FillTo(Entity product, float fraction) {
 void GeneratorSystem::Tick(SystemGroup&) {
   if (!_spawner.IsReady()) return;
   for (auto [zone, generator] : _generators) {
-    const Entity receiver =
-        FindMember(zone, [](Entity member) { return member.Has<DropZone>() && HasRoom(PileOf(member).Get<Stack>()); });
+    const Entity receiver = FindMember(
+        zone, [this](Entity member) { return member.Has<DropZone>() && _capacities.PileHasRoom(PileOf(member)); });
     if (!receiver) continue;
     const KNPrototype product = _products->GetPrototypeByTag(receiver.Get<DropZone>().dropItemTags.at(0));
     const Entity pile = PileOf(receiver);
@@ -37,7 +36,8 @@ void GeneratorSystem::Tick(SystemGroup&) {
 void LongGeneratorSpawnSystem::Tick(SystemGroup&) {
   if (!_spawner.IsReady()) return;
   for (auto [pile, generator] : _idle) {
-    if (!HasRoom(pile.Get<Stack>())) continue;
+    // The products of a building that is not there yet would fly out of thin air.
+    if (!ObjectOf(pile).IsActiveInHierarchy() || !HasRoom(pile.Get<Stack>())) continue;
     SceneObject& place = *generator.spawnPoint;
     const Entity product = _spawner.SpawnAt(_products->GetPrototypeByTag(generator.productTag), place, &place);
     // So that nothing takes it for a loose item.

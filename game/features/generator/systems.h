@@ -5,6 +5,7 @@
 #include "game/features/generator/components.h"
 #include "game/features/interaction_zone/components.h"
 #include "game/features/spawn_objects/spawner.h"
+#include "game/features/stack/stacking.h"
 #include "game/services/products_service.h"
 
 namespace sandbar {
@@ -13,6 +14,7 @@ class GeneratorSystem final : public KNECSSystem {
   void Tick(SystemGroup&) override;
 
   Filter<Generator, With<CanInteract>, Without<DropCooldownTimer>> _generators;
+  Capacities _capacities;
   Spawner _spawner;
   Injected<ProductsService> _products;
 };

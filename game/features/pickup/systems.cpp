@@ -18,8 +18,6 @@ bool IsRefused(Entity carrier, Entity item) {
          HoldsAny(carrier, [](Entity held) { return IsTagged(held, KNTags::Items__Trash); });
 }
 
-bool NeedsRoom(Entity item) { return !item.Get<Pickup>().destroyOnComplete; }
-
 }  // namespace
 
 void PickupFromStackSystem::Tick(SystemGroup&) {
@@ -36,22 +34,21 @@ void PickupFromStackSystem::Tick(SystemGroup&) {
 
 void PickupFromStackSystem::TakeOne(Entity pile, Entity carrier) const {
   const StackSlot slot = FindNextOf(pile, [&](Entity item) { return Wants(carrier, item); });
-  if (!slot || (NeedsRoom(slot.item) && _capacities.RoomIn(carrier) == 0) || IsRefused(carrier, slot.item)) return;
-  HandOver(slot, pile, carrier, false);
+  if (slot && MayTake(carrier, slot.item)) HandOver(slot, pile, carrier, false);
 }
 
 void PickupFromStackSystem::TakeAll(Entity pile, Entity carrier) const {
-  // The carrier's stack lists what it is handed only later in the frame.
-  int room = _capacities.RoomIn(carrier);
   for (Stack::Column& column : pile.Get<Stack>().StacksContent) {
     for (size_t height = column.size(); height-- > 0;) {
       const Entity item = FindLinked(pile, column[height].StackObject);
-      if (!item || !item.Has<InStack>() || IsFlying(item) || !Wants(carrier, item) || IsRefused(carrier, item)) continue;
-      if (NeedsRoom(item) && room == 0) continue;
-      if (NeedsRoom(item)) --room;
+      if (!item || !item.Has<InStack>() || IsFlying(item) || !Wants(carrier, item) || !MayTake(carrier, item)) continue;
       HandOver({item, &column, height}, pile, carrier, IsTagged(item, KNTags::Items__Cash));
     }
   }
+}
+
+bool PickupFromStackSystem::MayTake(Entity carrier, Entity item) const {
+  return (item.Get<Pickup>().destroyOnComplete || _capacities.RoomIn(carrier) > 0) && !IsRefused(carrier, item);
 }
 
 void PickupFromStackSystem::HandOver(const StackSlot& slot, Entity pile, Entity carrier, bool tossed) const {

@@ -12,6 +12,7 @@ class PickupFromStackSystem final : public KNECSSystem {
   void Tick(SystemGroup&) override;
   void TakeOne(Entity pile, Entity carrier) const;
   void TakeAll(Entity pile, Entity carrier) const;
+  bool MayTake(Entity carrier, Entity item) const;
   void HandOver(const StackSlot& slot, Entity pile, Entity carrier, bool tossed) const;
   void MarkTaken(Entity pile) const;
 

@@ -33,7 +33,8 @@ void PlayerMovementSystem::Steer(Entity character, const SceneObject& camera) {
   Vec3& velocity = character.Get<Controllable>().velocity;
   const Vec2 stick = _input->Direction();
   const Vec3 direction = Extensions::WithY(stick.x * camera.Right() + stick.y * camera.Forward(), 0);
-  const float speed = _parameters->GetCurrentUpgradeValue(KNTags::Upgrade_Parameters__Move_Speed) * glm::dot(stick, stick);
+  const float speed =
+      _parameters->GetCurrentUpgradeValue(KNTags::Upgrade_Parameters__Move_Speed) * glm::dot(stick, stick);
 
   velocity = speed * Extensions::WithY(Normalized(direction), velocity.y) * Time::Delta();
   velocity = IsOnGround(controller) ? Extensions::WithY(velocity, 0) : velocity + Physics::Gravity * Time::Delta();
@@ -56,6 +57,7 @@ void PlayerMovementSystem::Turn(SceneObject& transform, Vec3 heading, float smoo
 void VelocityCalculateSystem::Tick(SystemGroup&) {
   if (Time::Delta() <= 0) return;  // no time, no speed to measure
   for (auto [entity, velocity, transform] : _movers) {
+    if (!transform.instance->IsActive()) continue;  // in a pool: its next life is measured from where that begins
     const Vec3 position = transform.instance->Position();
     if (!std::exchange(velocity.prevPositionInit, true)) velocity.previousPosition = position;
     velocity.value = (position - std::exchange(velocity.previousPosition, position)) / Time::Delta();

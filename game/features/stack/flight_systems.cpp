@@ -19,6 +19,7 @@ void Land(Entity item, bool destroyOnComplete) {
   if (action.AddToItem && item.Has<TagRef>()) {
     item.GetWorld().NewEntity().Add<StackAddItem>(FirstTagOf(item), action.ItemCount);
   }
+  RestoreSize(item);
   item.Add<InStack>();
   if (destroyOnComplete) item.SafeAdd<Destroy>();
   item.Remove<StackMove, TweenStackMove>();
@@ -69,15 +70,15 @@ void StackPickupSystem::Tick(SystemGroup&) {
   for (auto [item, action] : _sent) {
     const Entity target = FindLinked(item, action.PickupTargetPackedEntity);
     if (!target) continue;
-    Stack* stack = target.Find<Stack>();
-    if (!stack || stack->StacksContent.empty() || (!action.DestroyOnComplete && _capacities.RoomIn(target) == 0)) {
+    if (!CanTake(target, action)) {
       item.Remove<PickupAction>();
       continue;
     }
 
-    const int shortest = Extensions::GetIndexWithMinCount(stack->StacksContent);
-    const ObjectRef anchor = stack->stackTargetTransforms.at(shortest);
-    Stack::Column& column = stack->StacksContent.at(shortest);
+    Stack& stack = target.Get<Stack>();
+    const int shortest = Extensions::GetIndexWithMinCount(stack.StacksContent);
+    const ObjectRef anchor = stack.stackTargetTransforms.at(shortest);
+    Stack::Column& column = stack.StacksContent.at(shortest);
     const Vec3 offset = action.DestroyOnComplete ? Vec3(0) : PlaceOnTopOf(column, item);
     if (!action.DestroyOnComplete) column.push_back({item, offset});
 
@@ -88,13 +89,22 @@ void StackPickupSystem::Tick(SystemGroup&) {
       flight.TargetTransform = anchor;
       flight.Offset = offset;
       flight.Timer = 0;
-      flight.MaxTimer = stack->pickupTime;
+      flight.MaxTimer = stack.pickupTime;
       flight.DestroyOnComplete = action.DestroyOnComplete;
-      flight.MoveCurve = stack->moveCurve;
+      flight.MoveCurve = stack.moveCurve;
     }
+    // A flight of no time is over before the layout has seen it.
+    if (stack.pickupTime <= 0) target.SafeAdd<StackUpdate>();
     if (target.Has<Player>()) PlayFeedback(action);
     item.Add<WasPickup>(target);
   }
+}
+
+bool StackPickupSystem::CanTake(Entity target, const PickupAction& action) const {
+  const Stack* stack = target.Find<Stack>();
+  if (!stack || stack->StacksContent.empty()) return false;
+  const int capacity = _capacities.Of(target);
+  return action.DestroyOnComplete || capacity == kNoLimit || stack->Count() < capacity;
 }
 
 void StackPickupSystem::PlayFeedback(const PickupAction& action) const {
@@ -117,7 +127,6 @@ void StackMoveSystem::Tick(SystemGroup&) {
       object.SetParent(&anchor, Keep::LocalPose);
       object.SetLocalPosition(flight.Offset);
       object.SetLocalRotation(Quat());
-      RestoreSize(item);
       Land(item, flight.DestroyOnComplete);
     }
   }

@@ -21,9 +21,10 @@ class StackPickupActionSystem final : public KNECSSystem {
 // Assigns each newly sent item to a column, and starts its flight.
 class StackPickupSystem final : public KNECSSystem {
   void Tick(SystemGroup&) override;
+  bool CanTake(Entity target, const PickupAction& action) const;
   void PlayFeedback(const PickupAction& action) const;
 
-  Filter<PickupAction, With<TagRef, Spawned>, Without<WasPickup, InStack, StackMove, TweenStackMove>> _sent;
+  SentItems _sent;
   Capacities _capacities;
   Injected<VibrationsService> _vibrations;
   Injected<AudioService> _audio;

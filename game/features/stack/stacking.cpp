@@ -16,14 +16,23 @@ int Capacities::Of(Entity owner) const {
 int Capacities::RoomIn(Entity owner) const {
   const Stack* stack = owner.Find<Stack>();
   if (!stack) return 0;
-  const int capacity = Of(owner), count = stack->Count();
+  const int capacity = Of(owner), count = stack->Count() + SentTo(owner);
   if (capacity == kNoLimit) return std::numeric_limits<int>::max();
   return capacity > count ? capacity - count : 0;
 }
 
+bool Capacities::PileHasRoom(Entity pile) const { return HasRoom(pile.Get<Stack>(), SentTo(pile)); }
+
+int Capacities::SentTo(Entity owner) const {
+  int count = 0;
+  for (auto [item, action] : _sent)
+    count += action.PickupTargetPackedEntity == owner.Pack() && !action.DestroyOnComplete;
+  return count;
+}
+
 PickupAction& SendToStack(Entity item, Entity target) {
   // A flight left running would land the item in its old stack, which no longer lists it.
-  if (const TweenStackMove* toss = item.Find<TweenStackMove>()) toss->moveTween.Kill();
+  if (item.Has<TweenStackMove>()) Tweens::Kill(TransformOf(item));
   item.Remove<WasPickup, InStack, PickupAction, StackMove, TweenStackMove>();
   return item.Add<PickupAction>(target);
 }

@@ -1,6 +1,7 @@
 // The rules of stacks that many systems share.
 #pragma once
 
+#include "game/features/destroy/components.h"
 #include "game/features/stack/components.h"
 #include "game/features/system_basics.h"
 #include "game/services/player_parameters_service.h"
@@ -8,15 +9,24 @@
 
 namespace sandbar {
 
+// The items that have been sent to a stack, which lists them only once StackPickupSystem has run.
+using SentItems = Filter<PickupAction, With<TagRef, Spawned>, Without<WasPickup, InStack, StackMove, TweenStackMove>>;
+
 // A field of the systems that need to know how much a carrier or pile holds.
 class Capacities {
  public:
   // Or kNoLimit.
   int Of(Entity owner) const;
-  // How many more items fit; 0 for an entity without a stack.
+  // How many more items may be sent to it; 0 for an entity without a stack. Those that have been sent already count,
+  // since one too many would be turned away and lie outside any stack.
   int RoomIn(Entity owner) const;
+  // The same test by a pile's own limit, whoever owns it.
+  bool PileHasRoom(Entity pile) const;
 
  private:
+  int SentTo(Entity owner) const;
+
+  SentItems _sent;
   Injected<PlayerParametersService> _playerParameters;
   Injected<WorkerParametersService> _workerParameters;
 };

@@ -55,7 +55,8 @@ void InitStackSystem::Fill(Entity pile, const InitStackOnce& contents) const {
 void StackAnimationSystem::Tick(SystemGroup&) {
   for (auto [carrier, stack, sway] : _swaying) {
     const Velocity* velocity = carrier.Find<Velocity>();
-    const Vec3 lean = velocity ? TransformOf(carrier).InverseTransformDirection(velocity->value) * sway.amplitude : Vec3(0);
+    const Vec3 lean =
+        velocity ? TransformOf(carrier).InverseTransformDirection(velocity->value) * sway.amplitude : Vec3(0);
     for (const Stack::Column& column : stack.StacksContent) {
       for (size_t i = 0; i < column.size(); ++i) {
         const Entity item = FindLinked(carrier, column[i].StackObject);
@@ -93,7 +94,9 @@ void SpawnMaxIndicatorSystem::Tick(SystemGroup&) {
       _spawner.Despawn(marker);
       settings.SpawnedMaxIndicatorPackedEntity = {};
     } else if (full) {
-      const Entity spawned = _spawner.TrySpawn(KNPrototypes::Others__Max_Indicator, {Vec3(0), Quat(), &TransformOf(owner)});
+      // At the stack from the start: the arrow on the screen's edge points at it before the top item has landed.
+      const Entity spawned =
+          _spawner.TrySpawn(KNPrototypes::Others__Max_Indicator, {PositionOf(owner), Quat(), &TransformOf(owner)});
       if (!spawned) continue;
       settings.SpawnedMaxIndicatorPackedEntity = spawned;
       spawned.Get<MaxIndicator>().stackPackedEntity = owner;
