@@ -43,6 +43,7 @@ void CustomKNSplitPoolService::StartSceneUnload(KNScene scene) {
     const Pool* pool = _knPrototypeToPool.Find(plan.prototype);
     if (!pool || pool->scene != scene) continue;  // a later scene's pool has taken its place
     _knPrototypeToPool.Remove(plan.prototype);
+    _isInitialized = false;  // systems run on until the next level comes, and must not count on this pool
     plan.data->PrototypeAssetReference().ReleaseAsset();
   }
   for (const Instance& instance : _instances) {
