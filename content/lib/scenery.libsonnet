@@ -47,6 +47,17 @@ local afloat(name, model) = function(x, z)
   buoy:: afloat('Buoy', 'buoy'),
   floatingRing:: afloat('Floating Ring', 'swim_ring'),
 
+  // Some of what nature leaves on an empty beach, about two units across, and different at each place.
+  wildPatch(x, z)::
+    local pick(seed) = noise(3 * x + 7 * z + seed), side = if pick(1) < 0.5 then -1 else 1;
+    local centerpieces = [$.rock(0, 0, 360 * pick(2), 0.55), $.floweringBush(0, 0, 0, 0.6), $.fern(0, 0, 360 * pick(2), 0.9)];
+    o.object('Wild Patch', { position: [x, 0, z] }, [], [
+      centerpieces[std.floor(2.99 * pick(3))],
+      $.duneGrass(0.8 * side, 0.3, 0, 1.1),
+      $.duneGrass(-0.7 * side, -0.1 + 0.5 * pick(4), 40, 0.8),
+      (if pick(5) < 0.5 then $.shell else $.starfish)(1.1 * side, -0.4, 360 * pick(6), 0.8),
+    ]),
+
   sun:: o.object('Sun', { rotation: [58, 52, 0] }, [o.component('Light')]),
 
   local dune(x, z, size, yaw) = o.object('Dune', pose(x, z, yaw, size), [mesh('dune', material('unlit'))], [

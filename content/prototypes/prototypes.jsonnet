@@ -36,7 +36,7 @@ o.files({
   assistant: characters.assistant,
 
   wave: o.entity('Wave', { layer: 'Water' }, [o.component('ConvexCollider', { points: props.wavePoints })], [props.wave()]) + with('Wave'),
-  max_indicator: o.entity('Max Indicator', {}, [], [widgets.maxMarker()]) + with('MaxIndicator', widgets.maxIndicator),
+  max_indicator: o.entity('Max Indicator', {}, [], [widgets.maxMarker([0, -0.3, 0])]) + with('MaxIndicator', widgets.maxIndicator),
   left_footprint: o.entity('Left Footprint', {}, [], [props.footprint('left')]),
   right_footprint: o.entity('Right Footprint', {}, [], [props.footprint('right')]),
   mini_point_arrow: o.entity('Mini Point Arrow', { scale: [0.5, 0.5, 0.5] }, [], [props.pointArrow()]) + with('TutorialMiniPointArrow'),

@@ -21,19 +21,19 @@ local gates = { main: [0, -17.4], exit: [5.2, -17.4], jetSki: [10.5, -17.4] };
 local surfLane = { x: -14.6, width: 9, end: 27 };
 
 local camera =
-  local offset = [0, 24.3, -19.6];
+  local offset = [0, 24.3, -20];
   o.entity('Camera', { position: [start[0] + offset[0], offset[1], start[1] + offset[2]], rotation: [50, 0, 0] }, [o.component('Camera')])
   + with('CameraRef', { instance: '.' }) + with('CameraSettings', { offset: offset, focusOnTargetSpeed: 3 });
 
 local arrows =
   o.entity('Arrows', {}, [], [
-    props.directionArrow() { name: 'Direction', active: false },
+    o.object('Direction', { active: false }, [], [props.directionArrow({ position: [0, 0.5, 0] })]),
     props.pointArrow() { name: 'Point', active: false },
   ]) + with('ArrowsController', { directionArrow: 'Direction', pointArrow: 'Point', directionArrowOffset: 1.7 });
 
 // Shows how to steer while the player stands at the start, until the counter has been built.
 local steeringCue =
-  o.entity('Steering Cue', at(start), [], [widgets.dragCue([0, 0, -8])]) + parts.trigger([1.5, 1.5])
+  o.entity('Steering Cue', at(start), [], [widgets.dragCue([0, 0, -5.8])]) + parts.trigger([1.5, 1.5])
   + with('SimpleInteractionZone', { movingInteraction: true }) + with('ObjectsSwitcher', { activeOnInteract: ['Drag Cue'] });
 
 local ground =
@@ -92,19 +92,28 @@ local decoration =
     + [scenery.buoy(x, z) for x in [surfLane.x - 6, surfLane.x + 5.6] for z in [13.5, 18.5, 23.5]]
   );
 
+// The shore as it is until the rides take it over.
+local quietShore = o.object('Quiet Shore', {}, [], [
+  scenery.palm(6.2, 6, 170, 0.95),
+  scenery.palm(-5.6, 5.6, 20, 0.8),
+  scenery.parasol(-0.6, 6.9, 'coral'),
+  scenery.towel(0.8, 6.3, 'teal', -14),
+  scenery.parasol(11.6, 6.4, 'teal'),
+  scenery.towel(10.2, 5.8, 'yellow', 20),
+  scenery.rock(14.4, 8.4, 50, 0.7),
+]);
+
 o.files({
   level_1: o.scene(
     'Level 1',
-    [camera, characters.player(start), arrows, steeringCue, ground, scenery.beach(gaps=[gate[0] for gate in std.objectValues(gates)]), decoration]
+    [camera, characters.player(start), arrows, steeringCue, ground, quietShore, scenery.beach(gaps=[gate[0] for gate in std.objectValues(gates)]), decoration]
     + surf
     + amenities.treasure([3.6, 2.6])
 
-    + counters.main(mainCounter, with('ObjectsEnabling', { objectsToDisable: ['/Steering Cue'] }))
+    + counters.main(mainCounter, parts.removing('/Steering Cue'))
     + characters.cashier('Workers/Main Cashier', 'Buildings/Main Issue Zone', mainCounter, [-3, -0.9])
     + counters.rack('Buildings/Surfboard Generator', [-3.6, -9], -1, props.boardRack, 'Items/Surfboard', 'surfboard')
-    + counters.rack('Buildings/Water Ski Generator', [3.6, -9], 1, props.skiRack, 'Items/Water Skis', 'water_skis', with('ObjectsEnabling', {
-      objectsToEnable: ['/Main Issue Zone/Water Skis'],
-    }))
+    + counters.rack('Buildings/Water Ski Generator', [3.6, -9], 1, props.skiRack, 'Items/Water Skis', 'water_skis', parts.adding('/Main Issue Zone/Water Skis'))
 
     + facilities.changingRooms(
       [[-6.6 - 2.4 * i, -1.2] for i in std.range(0, 5)],
@@ -115,7 +124,7 @@ o.files({
     + facilities.surfing([[surfLane.x + x, 8.2] for x in [3, 0, -3]], [-12.6, 5], [surfLane.x, surfLane.end], [surfLane.x, beach.shore])
     + facilities.waterSkiing([[x, 8.6] for x in [-5.5, -1.5, 2.5]], [-2, 6.3])
 
-    + counters.rental(rental)
+    + counters.rental(rental, parts.removing('/Quiet Shore'))
     + characters.cashier('Workers/Jet Ski Cashier', 'Buildings/Jet Ski Rent Zone', rental, [7.5, 2.8])
     + facilities.jetSkiing([[x, 8.6] for x in [7.5, 10.5, 13.5]], [8.4, 6], 'Jet Ski Bin')
     + amenities.bin('Jet Ski Bin', [15.4, 4.4], 'Jet Ski Trash')

@@ -170,7 +170,7 @@ TEST_F(HudViewsTest, EachSettingFlipsItsOwnSwitch) {
     EXPECT_FALSE((Resolve<SettingsService>().*isOn)()) << name;
     EXPECT_THAT(ComponentOn<Image>("Body/" + name + "/Icon").sprite->Name(), testing::EndsWith("_off"));
   }
-  Tap(kTaskCard);
+  Tap("Safe Area/Level");  // outside the card
   EXPECT_FALSE(IsShown(kSettingsCard));
 }
 

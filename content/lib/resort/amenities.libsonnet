@@ -27,7 +27,7 @@ local hut(key, place, graphic, icon, event, more) =
       parts.cashPile('Treasure', place, 'Start Cash Stack', 2, 3, economy.startBundles + 1)
       + parts.focusable + with('GenerateID') + with('InitStackOnce', { itemTag: tag('Items/Cash'), count: economy.startBundles })
       + with('LongGenerator', { productTag: tag('Items/Cash'), spawnPoint: 'Inside', generateTime: economy.secondsPerWashedUpBundle })
-      + parts.timed(widgets.timerRing(parts.position(chest, 1.9)) { scale: [0.55, 0.55, 0.55] })
+      + parts.timed(widgets.timerRing([-1, 1, chest[1]]) { scale: [0.55, 0.55, 0.55] })
       + holding([props.chest(at(chest)), parts.solid([1.2, 0.8], chest), o.point('Inside', parts.position(chest, 0.45))]),
     ],
 
@@ -77,10 +77,7 @@ local hut(key, place, graphic, icon, event, more) =
       o.object('Pier', at(place), [], [props.pier(at(pier)), props.yacht(at(mooring)) { name: 'Moored Yacht' }]),
       parts.payZone(key, place, [2.6, 2.6], showWhenLocked=true)
       + with('PayZoneLockBubble', { bubble: 'Bubble' }) + holding([widgets.textBubble([0, 2.3, 0], 'Finish the resort')]),
-      parts.building(key, place, mooring) + with('Boat') + with('ObjectsEnabling', {
-        objectsToEnable: ['/Sailing Yacht'],
-        objectsToDisable: ['/Pier/Moored Yacht'],
-      }),
+      parts.building(key, place, mooring) + with('Boat') + parts.adding('/Sailing Yacht') + parts.removing('/Pier/Moored Yacht'),
       props.yacht(at(parts.offset(place, mooring)), sailing=true) { name: 'Sailing Yacht', active: false },
     ],
 }

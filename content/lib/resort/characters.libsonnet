@@ -47,7 +47,7 @@ local worker(name, fields, look, pooled) =
     o.entity('Buyer', {}, [], [
       people.buyer(),
       props.surfboardRidden() { name: 'Surfboard', active: false },
-      widgets.wishBubble(),
+      widgets.wishBubble([0.85, 1.6, -0.4]),  // beside it, clear of whoever serves it
       effects.happyHearts(),
     ])
     + parts.tagged('Characters/Buyer') + with('Buyer') + carrier(economy.buyers.speed, 1, { scale: [0.82, 0.82, 0.82] })

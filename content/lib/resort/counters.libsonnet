@@ -17,7 +17,7 @@ local counter(key, place, graphic, queue, queueLimit, takings, kind, serving, mo
     place,
     desk,
     with(kind, serving { givingObject: 'Server', gettingObject: '/%s Queue' % queue, cashStack: 'Takings' })
-    + parts.timed(widgets.timerRing([0, 2.9, desk[1]]))
+    + parts.timed(widgets.timerRing([0.3, 2.9, 0]))
     + holding([
       graphic(at(desk)),
       parts.solid([3.2, 1], desk),
@@ -55,7 +55,7 @@ local barrelPallet(place) = [props.pallet([1.1, 1.9], at(place)), parts.solid([1
     ]) + more
   ),
 
-  rental(place):: counter(
+  rental(place, more={}):: counter(
     'Buildings/Jet Ski Rent Zone',
     place,
     props.rentCounter,
@@ -64,7 +64,7 @@ local barrelPallet(place) = [props.pallet([1.1, 1.9], at(place)), parts.solid([1
     parts.takings([2.8, 0], 'Jet Ski Rent Zone Cash'),
     'IssueZone',
     { rentCost: economy.bundlesPaid.jetSki },
-    with('WishAdder', { wishItemTag: tag('Buildings/Jet Ski') })
+    with('WishAdder', { wishItemTag: tag('Buildings/Jet Ski') }) + more
   ),
 
   // Barrels are put down from the server's place. The porter asks their pile whether the bar has been bought.

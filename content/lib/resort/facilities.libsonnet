@@ -15,9 +15,9 @@ local paths(kind, places) = ['/%s %d' % [kind, n] for n in numbers(places)];
 local row(kind, places, center, make) =
   std.flattenArrays([parts.forSale('Buildings/%s %d' % [kind, n], places[n - 1], center, make(n)) for n in numbers(places)]);
 
+local cleaningSpot = [1.6, 1.6];
 local cleanable(ringAt) =
-  parts.outlinedZone([1.6, 1.6], parts.playerAndAssistants, 'icons/broom')
-  + parts.timed(widgets.timerRing(ringAt, 'icons/broom'));
+  parts.zone(cleaningSpot, parts.playerAndAssistants) + parts.timed(widgets.timerRing(ringAt, 'icons/broom'));
 
 // Where assistants look for something to clean, and the bin to which they take the trash.
 local cleaningArea(kind, places, bin) =
@@ -41,7 +41,10 @@ local room(n) =
   })
   + cleanable(parts.position(cabin, 3.2))
   + holding([
-    props.changingRoom(n, at(cabin)),
+    props.changingRoom(n, at(cabin)) {
+      local outline = widgets.zoneOutline([1.8, 1.8], position=[0, 0, -cabin[1]]),
+      children: [if part.name == 'Dirt' then part { children+: [outline] } else part for part in super.children],
+    },
     o.object('Solid', {}, [o.component('BoxCollider', parts.box([2.2, 1.6], cabin))]),
     wall('Left Wall', [0.4, 1.6], [-1, 0]),
     wall('Right Wall', [0.4, 1.6], [1, 0]),
@@ -74,7 +77,7 @@ local jetSki(n) =
     props.jetSki(n),
     'Craft/Seat',
     parts.tips([1.4, -0.2], 'Jet Ski Tips %d' % n)
-  ) + cleanable([0, 2.4, 1.9]) + holding([props.jetSkiDock()]);
+  ) + cleanable([0, 2.4, 1.9]) + holding([props.jetSkiDock(), widgets.zoneOutline(cleaningSpot, 'icons/broom')]);
 
 local skiBoat(n) =
   ride('WaterSkiBoat', { tipsCount: economy.bundlesTipped.waterSki }, props.skiBoat(n), 'Skier', parts.tips([1.5, -0.7], 'Water Ski Point Tips %d' % n))
@@ -105,7 +108,7 @@ local skiBoat(n) =
       waveContainer: '.',
       moveTime: (wavesFrom[1] - wavesTo[1]) / economy.buyers.speed,
       spawnTime: 4.5,
-      activeTime: [0.72, 0.98],
+      activeTime: [0.5, 0.98],
     }),
   ],
 

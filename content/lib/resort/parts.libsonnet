@@ -8,6 +8,7 @@ local props = import 'props.libsonnet';
 local economy = import 'resort/economy.libsonnet';
 local goods = import 'resort/goods.libsonnet';
 local tasks = import 'resort/tasks.libsonnet';
+local scenery = import 'scenery.libsonnet';
 local widgets = import 'widgets.libsonnet';
 local tag = ids.tag;
 
@@ -117,8 +118,21 @@ local bodyRadius = 0.35;
       o.authored('Building', { knTag: tag(key) }),
       o.authored('Init'),
       o.authored('BuildingUnlockVFX', { vfx: 'Confetti' }),
-    ], [effects.unlockConfetti(position=$.position(center, 1))]) + $.focusable,
+    ], [effects.unlockConfetti(position=$.position(center, 1))]) + $.focusable + {
+      local linked = self.linked,
+      linked:: { objectsToEnable: [], objectsToDisable: [] },
+      components+: [o.authored('ObjectsEnabling', linked)],
+    },
+  // For a building: an object elsewhere that comes, or goes, when it is bought.
+  adding(path):: { linked+: { objectsToEnable+: [path] } },
+  removing(path):: { linked+: { objectsToDisable+: [path] } },
 
-  // The pay zone and the building, as two objects.
-  forSale(key, place, center, parts):: [$.payZone(key, place), $.building(key, place, center) + parts],
+  // The pay zone, the building, and what grows on its plot until then. `center` is the plot's, from `place`.
+  forSale(key, place, center, parts)::
+    local clearOfThePrice = if center[1] < 0 then [0.8, -1.5] else [0, 0];
+    local plot = $.offset($.offset(place, center), clearOfThePrice), name = $.nameOf(key) + ' Plot';
+    [$.payZone(key, place)] + (
+      if center == [0, 0] || plot[1] > 9 then [$.building(key, place, center) + parts]
+      else [$.building(key, place, center) + $.removing('/' + name) + parts, scenery.wildPatch(plot[0], plot[1]) { name: name }]
+    ),
 }

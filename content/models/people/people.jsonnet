@@ -101,7 +101,7 @@ local looks = {
   porter: staff { skin: c.skins[1], face: [eyes, moustache('#63392a')], head: [shortHair('#63392a'), hat(0.5, c.staff, c.white)] },
 
   tourist: dressed { skin: c.skins[1], top: c.orange, bottom: c.cream, shoe: c.darkWood, face: [sunglasses, smile], head: quiff('#7a4a28') },
-  tourist_swim: self.tourist + trunks(c.orange),
+  tourist_swim: self.tourist + trunks(c.blue),
 
   sunhat: dressed + dress(c.pink) { skin: c.skins[0], head: [longHair('#b5522b'), hat(0.62, '#ffa9cf', c.white)] },
   sunhat_swim: self.sunhat + bikini(c.pink) { head: [longHair('#b5522b'), crop('#b5522b')] },

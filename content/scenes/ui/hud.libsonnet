@@ -42,25 +42,26 @@ local levelBar =
     canvas.icon('Star', around(canvas.left, [4, 2], [50, 50]), 'icons/star'),
   ]);
 
+// At the bottom it hides the least of the beach, and the marker over a target behind it still shows above it.
 local taskCard =
   local textLeft = 108;
-  box('Card', around(canvas.top, [0, -144], [512, 108]), canvas.card, [
+  box('Card', around(canvas.bottom, [0, margin + 64], [504, 108]), canvas.card, [
     controls.iconFace('Tile', canvas.left, [54, 0], 86, { color: canvas.paleBlue, cornerRadius: 18 }, 'icons/cash')
     + { children: [canvas.icon('Icon', centred([74, 74]), 'icons/cash')] }
     + controls.clickable('PopUps/Task/Get Reward', 'TaskRewardButtonView')
     + with([component('TaskIconElemetView', { iconImage: 'Icon' })]),
 
-    canvas.label('Title', at(canvas.topLeft, [textLeft, -9], [390, 32]), '', canvas.plain(26) { alignment: 'Left' })
+    canvas.label('Title', at(canvas.topLeft, [textLeft, -9], [316, 32]), '', canvas.plain(26) { alignment: 'Left' })
     + with([component('TaskTitleElementView', { text: '.' })]),
 
-    canvas.label('Description', at(canvas.topLeft, [textLeft, -40], [392, 24]), '', canvas.plain(18, canvas.softInk) { alignment: 'Left' })
+    canvas.label('Description', at(canvas.topLeft, [textLeft, -40], [316, 24]), '', canvas.plain(18, canvas.softInk) { alignment: 'Left' })
     + with([onTaskScreen('TaskDescriptionElementView', { text: '.' })]),
 
-    canvas.bar('Bar', at(canvas.bottomLeft, [textLeft, 11], [318, 27]), palette.green, { color: '#cfe0ee' }, [
+    canvas.bar('Bar', at(canvas.bottomLeft, [textLeft, 11], [312, 27]), palette.green, { color: '#cfe0ee' }, [
       canvas.label('Value', canvas.stretched(), '', canvas.plain(20)),
     ]) + with([component('TaskValueElementView', { valueText: 'Value', valueSlider: '.' })]),
 
-    controls.iconFace('Focus', canvas.bottomRight, [-42, 9], 62, canvas.raised(palette.yellow), 'icons/focus')
+    controls.iconFace('Focus', canvas.right, [-42, 3], 62, canvas.raised(palette.yellow), 'icons/focus')
     + controls.clickable('PopUps/Task/Focus Camera', 'TaskCameraFocusButtonView', {
       cameraFocusEvent: ids.event('Game/Focus Camera Target'),
     }),
@@ -84,7 +85,7 @@ local taskCard =
 
   canvas.overlay('Edge Arrow', controls.order.edgeArrow, [], [
     controls.safeArea([
-      canvas.node('Border', canvas.stretched(58, top=280, bottom=62), [
+      canvas.node('Border', canvas.stretched(58, top=140, bottom=190), [
         component('NotificationArrowView', { borderRectTransform: '.', arrowTransform: 'Arrow', iconTransform: 'Arrow/Icon' }),
       ], [
         canvas.node('Arrow', around(canvas.bottomLeft, [0, 0], [72, 72]), [], [
