@@ -7,11 +7,6 @@
 namespace sandbar {
 namespace {
 
-template <class Database>
-Database& Shipped(const std::string& name) {
-  return dynamic_cast<Database&>(*Asset<KNDatabaseFile>::Load("databases/" + name)->database);
-}
-
 void SaveBought(SaveService& store, KNTag key) {
   const auto* building = FindByTag(Shipped<BuildingsDatabase>("buildings").BuildingsData(), key, &BuildingData::tag);
   const auto* worker = FindByTag(Shipped<WorkersDatabase>("workers").WorkersData(), key, &WorkerData::tag);

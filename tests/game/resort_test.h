@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/content/asset.h"
 #include "tests/game/game_test.h"
 
 namespace sandbar {
@@ -18,6 +19,12 @@ struct PreparedSave {
 };
 
 inline constexpr int kTasksDone = -1;
+
+// A database as it ships, which can be read before the game has started.
+template <class Database>
+Database& Shipped(const std::string& name) {
+  return dynamic_cast<Database&>(*Asset<KNDatabaseFile>::Load("databases/" + name)->database);
+}
 
 // The game that ships, without a window. Its prices and places are tuned freely, so a test reads them from the data.
 class ResortTest : public GameTest {

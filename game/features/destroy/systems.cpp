@@ -1,5 +1,6 @@
 #include "game/features/destroy/systems.h"
 
+#include "game/features/stack/stacking.h"
 #include "platform/tween/tween.h"
 
 namespace sandbar {
@@ -9,6 +10,7 @@ void DestroySystem::Tick(SystemGroup&) {
     destroy.DelayTimer -= Time::Delta();
     if (destroy.DelayTimer > 0) continue;
 
+    if (entity.Has<Stack>()) DestroyItemsOf(entity);  // or they would still be in its hands in its next life
     SceneObject& object = ObjectOf(entity);
     Tweens::Kill(object);
     for (const auto& child : object.Children()) Tweens::Kill(*child);

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "game/features/destroy/components.h"
 #include "game/features/player/components.h"
 
 namespace sandbar {
@@ -44,6 +45,12 @@ PickupAction& SendToCarrier(Entity item, Entity carrier) {
   action.AddToItem = pickup.addToItem;
   action.ItemCount = pickup.count;
   return action;
+}
+
+void DestroyItemsOf(Entity owner) {
+  for (Stack::Column& column : owner.Get<Stack>().StacksContent) {
+    for (; !column.empty(); column.pop_back()) Linked(owner, column.back().StackObject).SafeAdd<Destroy>();
+  }
 }
 
 void AnimateHandOver(Entity item, bool picked) {

@@ -124,9 +124,7 @@ void UpdateMaxIndicatorSystem::Tick(SystemGroup&) {
 
 void ClearStackSystem::Tick(SystemGroup&) {
   for (auto [owner] : _requests) {
-    for (Stack::Column& column : owner.Get<Stack>().StacksContent) {
-      for (; !column.empty(); column.pop_back()) Linked(owner, column.back().StackObject).SafeAdd<Destroy>();
-    }
+    DestroyItemsOf(owner);
     owner.Remove<ClearStack>();
   }
 }
