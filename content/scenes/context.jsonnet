@@ -52,7 +52,7 @@ objects.files({
     ]),
     objects.object('Flow', {}, [component('FSMOwner', { states: flow }), component('KNGraphRunnerView')]),
     canvas.overlay('Debug', 2000, [
-      component('DebugUI', { _buildVersionData: {}, fpsLabel: 'FPS', versionLabel: 'Version' }),
+      component('DebugUI', { _buildVersionData: 'build_version', fpsLabel: 'FPS', versionLabel: 'Version' }),
     ], [debugLine('FPS', 34), debugLine('Version', 10)]),
   ]),
 })

@@ -29,7 +29,7 @@ class KNDatabase : public Tracked {
   virtual std::string Title() const = 0;
   virtual std::string RemoteKey() const { return ""; }
   virtual std::vector<KNGenerationData> Generate() const { return {}; }
-  // Overwrites the fields that the text has.
+  // Overwrites the fields that the text has. It must come before the services initialise: they point into the records.
   virtual void UpdateRemoteData(const std::string& json);
 
   std::vector<KNGenerationData> GetGenerationData() const { return Generate(); }

@@ -5,6 +5,10 @@
 
 namespace keelson {
 
+void KNEntity::AfterRead(const Reader& reader) const {
+  if (Object().GetComponent<KNEntity>() != this) reader.Fail("an object takes only one");
+}
+
 void KNEntity::Init() {
   if (_injected) return;
   SceneObject& object = Object();

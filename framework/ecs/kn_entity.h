@@ -22,6 +22,7 @@ class KNEntity final : public KNView, public IKNEntity {
   void OnDestroyed() override;
 
   FIELDS(_mapChildren)
+  void AfterRead(const Reader& reader) const;
 
  private:
   void Init() override;

@@ -13,6 +13,8 @@ struct KNEventContainer : KNTypeContainer {};
 struct KNEventsGroupContainer : KNTypeContainer {
   std::vector<KNEventContainer> eventContianers;  // spelled so in the stored asset
   FIELDS_AFTER(KNTypeContainer, eventContianers)
+
+  const auto& EventContianers() const { return eventContianers; }
 };
 
 class KNEventsDatabase final : public KNDatabase {
@@ -26,6 +28,8 @@ class KNEventsDatabase final : public KNDatabase {
 
   std::vector<KNEventsGroupContainer> eventsGroupContainers;
   FIELDS(eventsGroupContainers)
+
+  const auto& EventsGroupContainers() const { return eventsGroupContainers; }
 };
 
 }  // namespace keelson

@@ -13,7 +13,10 @@ void ButtonView::_InitializeButtonInternal(IKNUIService* service) {
   uiService->Register(button, Object().GetComponent<RectTransform>());
 }
 
-void ButtonView::Init() { _button->OnClick.Add(this, &ButtonView::OnButtonClick); }
+void ButtonView::Init() {
+  _button->OnClick.Remove(this, &ButtonView::OnButtonClick);  // a second injection must not double its clicks
+  _button->OnClick.Add(this, &ButtonView::OnButtonClick);
+}
 
 void ButtonView::OnButtonClick() {
   uiService->ButtonClickCallback(button);

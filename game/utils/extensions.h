@@ -1,4 +1,5 @@
-// The game's small utilities. Adding a component unless it is there is Entity::SafeAdd.
+// The game's small utilities. Adding a component unless it is there is Entity::SafeAdd, and tags are written as
+// JSON by the framework's KNTagConverter.
 #pragma once
 
 #include <algorithm>

@@ -15,7 +15,8 @@ void Time::Advance(float seconds) {
   State& clock = Clock();
   clock.unscaledDelta = std::clamp(seconds, 0.0f, kLongestFrame);
   clock.delta = clock.unscaledDelta * clock.scale;
-  clock.smoothDelta += (clock.delta - clock.smoothDelta) * (clock.frameCount == 0 ? 1 : kSmoothing);
+  // Unscaled, since it tells how fast frames come.
+  clock.smoothDelta += (clock.unscaledDelta - clock.smoothDelta) * (clock.frameCount == 0 ? 1 : kSmoothing);
   clock.now += clock.delta;
   clock.realtime += std::max(seconds, 0.0f);
   ++clock.frameCount;

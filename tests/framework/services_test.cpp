@@ -162,6 +162,25 @@ TEST_F(FrameworkTest, AnObjectIsAnEntityWithItsAuthoredComponentsUntilItIsDestro
   EXPECT_EQ(world.EntityCount(), 0u);
 }
 
+TEST_F(FrameworkTest, AnObjectCannotBeTwoEntities) {
+  EXPECT_THROW(LoadObjects(R"({"name": "Twins", "components": [{"type": "KNEntity"}, {"type": "KNEntity"}]})"),
+               ContentError);
+}
+
+TEST_F(FrameworkTest, OtherWorldsComeAndGoButThereIsAlwaysADefault) {
+  KNWorldsService worlds;
+  std::string id;
+  const Handle<World> first = worlds.Default(), other = worlds.CreateWorld(id, true);
+  EXPECT_EQ(&worlds.GetWorld(id), other.Get());
+  worlds.DestroyWorld(id);
+  worlds.DestroyWorld(KNConstants::EmptyGUID);
+  EXPECT_FALSE(other);
+  EXPECT_EQ(&worlds.GetWorld(id), first.Get());
+  worlds.ResetDefaultWorld();
+  EXPECT_FALSE(first);
+  EXPECT_EQ(&worlds.GetWorld(KNConstants::EmptyGUID), &worlds.Default());
+}
+
 TEST_F(FrameworkTest, NothingIsLoggedWhileTheDebugFlagIsOff) {
   struct Sale : KNCustomAnalyticsEvent {
     std::string Name() const override { return "Sale"; }
@@ -193,6 +212,25 @@ TEST(Extensions, FormatNumbersTimesAndAddresses) {
       {MyEscapeURL("a b+c"), "a%20b%2bc"},
   };
   for (const auto& [made, expected] : cases) EXPECT_EQ(made, expected);
+}
+
+TEST_F(FrameworkTest, AShuffleMovesEveryElementAndASteppedNumberStaysBelowItsBound) {
+  for (int draw = 0; draw < 50; ++draw) {
+    std::vector list{0, 1, 2, 3};
+    KNExtensions::Shuffle(list);
+    for (int place = 0; place < 4; ++place) EXPECT_NE(list[place], place);
+    EXPECT_THAT(KNExtensions::GetRandomFloatWithStep(1, 2, 0.5f), testing::AnyOf(1, 1.5f));
+  }
+}
+
+TEST(Mathfx, PointsAreMeasuredAndProjected) {
+  using namespace KNMathfx;
+  EXPECT_THAT(NearestPoint(Vec3(0), {2, 0, 0}, {5, 1, 0}), IsNear(Vec3(5, 0, 0)));
+  EXPECT_THAT(NearestPointStrict(Vec3(0), {2, 0, 0}, {5, 1, 0}), IsNear(Vec3(2, 0, 0)));
+  EXPECT_THAT(NearestPoint(Vec3(1), Vec3(1), Vec3(5)), IsNear(Vec3(1)));
+  EXPECT_THAT(SmoothStep(Vec3(-1, 1, 9), 0, 4), IsNear(Vec3(0, 0.15625f, 1)));
+  EXPECT_TRUE(Approx(1.0f, 1.5f, 0.6f));
+  EXPECT_FALSE(Approx(Vec3(0), Vec3(3, 4, 0), 5));
 }
 
 TEST(Mathfx, CurvesRunFromStartToEnd) {

@@ -1,5 +1,8 @@
+#include <chrono>
+
 #include "framework/ui/kn_ui_service.h"
 #include "game/data/build_version_data.h"
+#include "game/root/frame_rate_limiter.h"
 #include "game/services/item_service.h"
 #include "platform/canvas/slider.h"
 #include "platform/canvas/text.h"
@@ -45,8 +48,11 @@ TEST_F(StartUpTest, TheFrameRateFollowsTheDisplay) {
 
 TEST_F(StartUpTest, ADebugBuildHasTheOverlayAndItsCommands) {
   application.isDebugBuild = true;
+  Write("build_version", "{}");
   Start();
+  Console::Execute("SetTimeScale 2");
   RunFor(1);
+  EXPECT_EQ(Time::Scale(), 2);
   EXPECT_EQ(ComponentOn<Text>("FPS").GetText(), "FPS: 60");
   EXPECT_EQ(ComponentOn<Text>("Version").GetText(), "#NONE_NONE_NONE_1.0_0");
   Console::Execute("AddCash 100");
@@ -56,6 +62,20 @@ TEST_F(StartUpTest, ADebugBuildHasTheOverlayAndItsCommands) {
 
   EXPECT_EQ((BuildVersionData{"12", "main", "0123456789", 45}.Version()), "#12_main_0123456_1.0_45");
   EXPECT_EQ((BuildVersionData{"12", "main", "abc", 45}.Version()), "#12_main_abc_1.0_45");
+}
+
+TEST_F(StartUpTest, TheLimiterSleepsOnlyBelowSixtyFramesAndNeverBelowFour) {
+  LoadObjects(R"({"name": "Limiter", "components": [{"type": "FrameRateLimiter"}]})");
+  FrameRateLimiter& limiter = ComponentOn<FrameRateLimiter>("Limiter");
+  const auto secondsTaken = [&](float maxFrames, int frames) {
+    limiter.MaxFrames = maxFrames;
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < frames; ++frame) engine->Frame(0);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  EXPECT_LT(secondsTaken(60, 300), 2.5);  // held to sixty, they would take five
+  EXPECT_GE(secondsTaken(0, 1), 0.25);
+  EXPECT_EQ(limiter.MaxFrames, 4);
 }
 
 TEST_F(StartUpTest, ContentThatWouldBreakLaterIsRefused) {

@@ -23,6 +23,7 @@ void UpgradeButtonView::ButtonClick() {
   const int price = Parameters().GetNextUpgradePrice(parameterTag);
   if (_itemService->Get(_cashTag) < price) return;
 
+  const SaveService::Transaction together(*_saveService);  // so that no kill can take the price without the level
   _itemService->Remove(_cashTag, price);
   _vibrationsService->PlayVibro(HapticPreset::Selection);
   _eventsService->Broadcast(CloseEventFor(_taskService->GetCurrentTask()));

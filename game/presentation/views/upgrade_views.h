@@ -35,6 +35,7 @@ class UpgradeButtonView : public ButtonView {
   KNInject<ItemService> _itemService{this};
   KNInject<VibrationsService> _vibrationsService{this};
   KNInject<TaskService> _taskService{this};
+  KNInject<SaveService> _saveService{this};
   const KNTag _cashTag = KNTags::Items__Cash;
   KNTag parameterTag;
 };
