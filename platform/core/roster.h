@@ -12,7 +12,12 @@ namespace platform {
 template <class T>
 class Roster {
  public:
-  static void Join(T* member) { PerEngine<Roster>()._members.push_back(member); }
+  static void Join(T* member) {
+    auto& roster = PerEngine<Roster>();
+    // Not only before a walk: without a window, nothing walks the rosters of what is drawn.
+    if (roster._members.size() == roster._members.capacity()) roster.CloseGaps();
+    roster._members.push_back(member);
+  }
 
   static void Leave(T* member) {
     auto& roster = PerEngine<Roster>();
@@ -31,7 +36,7 @@ class Roster {
 
   static void ForEach(auto&& visit) {
     auto& roster = PerEngine<Roster>();
-    if (roster._walks == 0 && std::exchange(roster._hasGaps, false)) std::erase(roster._members, nullptr);
+    roster.CloseGaps();
     const Walk walk(roster._walks);
     for (size_t i = 0; i < roster._members.size(); ++i) {
       if (T* member = roster._members[i]) visit(*member);
@@ -44,6 +49,10 @@ class Roster {
     ~Walk() { --walks; }
     int& walks;
   };
+
+  void CloseGaps() {
+    if (_walks == 0 && std::exchange(_hasGaps, false)) std::erase(_members, nullptr);
+  }
 
   std::vector<T*> _members;
   int _walks = 0;

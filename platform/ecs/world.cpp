@@ -3,11 +3,19 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 #include "platform/core/type_name.h"
 
 namespace platform {
+namespace {
+
+// A free list gets its room when a thing is made, so that freeing one never allocates.
+void ReserveFor(auto& freeList, size_t things) { freeList.reserve(std::bit_ceil(things)); }
+
+}  // namespace
+
 namespace detail {
 
 int NextComponentIndex() {
@@ -72,6 +80,7 @@ Entity World::NewEntity() {
     return EntityAt(id);
   }
   _records.emplace_back();
+  ReserveFor(_freeIds, _records.size());
   for (const auto& storage : _storages) {
     if (storage) storage->byEntity.push_back(nullptr);
   }
@@ -106,6 +115,7 @@ void* World::Attach(Entity entity, detail::Storage& storage) {
   if (slot) detail::ThrowComponentError(entity, "already has a", storage.type);
   if (storage.freeSlots.empty()) {
     slot = storage.NewSlot();
+    ReserveFor(storage.freeSlots, ++storage.slotCount);
   } else {
     slot = storage.freeSlots.back();
     storage.freeSlots.pop_back();

@@ -99,6 +99,7 @@ class Storage {
   const std::type_info& type;
   const bool isTransient;
   std::vector<void*> byEntity;  // as long as the world's list of entities; null where one has none
+  size_t slotCount = 0;
   std::vector<void*> freeSlots;
   std::vector<Query*> queries;  // those that include or exclude this type
 };
