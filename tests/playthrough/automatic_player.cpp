@@ -83,14 +83,16 @@ void AutomaticPlayer::NoteProgress() {
                      resort::PurchaseCount()};
   const Standing before = std::exchange(_standing, now);
   if (now != before) _progressedAt = Time::Now();
-  if (now.task != before.task) EndErrand();
+  if (now.task == before.task && (tasks.HasTask() || now.purchases == before.purchases)) return;
+  EndErrand();
+  _mayTreat = true;
 }
 
 void AutomaticPlayer::ReviewErrand(Entity avatar) {
   if (_errand && (_errand->isOver() || (_arrivedAt && Time::Now() - *_arrivedAt > _errand->patience))) EndErrand();
   if (_errand || Time::Now() < _readyAt) return;
-  _errand = ChooseErrand(avatar, _treatedDuring != _standing.task);
-  if (_errand->isTreat) _treatedDuring = _standing.task;
+  _errand = ChooseErrand(avatar, _mayTreat);
+  if (_errand->isTreat) _mayTreat = false;
 }
 
 void AutomaticPlayer::EndErrand() {

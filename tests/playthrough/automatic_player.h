@@ -54,7 +54,7 @@ class AutomaticPlayer final : public Tracked {
   Entity _avatar;
   std::optional<Errand> _errand;
   Standing _standing;
-  std::optional<TaskPosition> _treatedDuring;  // it allows itself one treat in each task
+  bool _mayTreat = true;  // it allows itself one for each task, or without tasks for each purchase
   bool _listening = false;
   bool _finished = false;
   std::optional<double> _firstSale;

@@ -26,7 +26,7 @@ class Chooser {
   explicit Chooser(Entity avatar) : _avatar(avatar), _task(The<TaskService>().GetCurrentTask()) {}
 
   Errand Choose(bool mayTreat) {
-    if (const Option errand = FollowTask()) return *errand;
+    if (const Option errand = FollowTask(); errand && errand->zone) return *errand;
     if (Option errand = mayTreat ? Treat() : Option()) {
       errand->isTreat = true;
       return *errand;

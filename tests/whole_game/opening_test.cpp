@@ -1,4 +1,4 @@
-#include "game/features/pay_zone/components.h"
+#include "game/features/queue/components.h"
 #include "game/features/player/components.h"
 #include "game/features/stack/components.h"
 #include "game/presentation/camera/rig.h"
@@ -68,6 +68,13 @@ TEST_F(OpeningTest, CashBuysTheCounterAndBoardsStockIt) {
   EXPECT_THAT(Counters(), testing::IsEmpty());
 
   PlayUntil([] { return Counters().size() == 1; });
+  RunFor(1);
+  const Counter counter = Counters().front();
+  const Vec3 head = Linked(counter.entity, counter.serving->gettingObject).Get<QueueZone>().queuePoints.at(0)->Position();
+  const Vec3 acrossCounter = Normalized(head - PositionOf(counter.GivingZone()));
+  Walk(acrossCounter, 2);
+  EXPECT_GT(glm::dot(head - PositionOf(Avatar()), acrossCounter), 1) << "the counter is in the way";
+
   PlayUntil([] { return RoomIn(Avatar()) == 0; });
   RunFor(1);
   EXPECT_TRUE(TheWorld().IsAlive(Avatar().Get<SpawnMaxIndicator>().SpawnedMaxIndicatorPackedEntity));

@@ -41,7 +41,10 @@ TEST_P(PlaythroughTest, KeepsItsPaceFromAnEmptySaveToASaleOnTheSecondBeach) {
   EXPECT_LE(game.Player().FirstSale().value(), 90);
   EXPECT_THAT(Time::Now(), AllOf(Ge(20 * kMinute), Le(35 * kMinute)));
   EXPECT_EQ(game.TasksDone().size(), taskCount);
-  for (const Playthrough::TaskRecord& task : game.TasksDone()) EXPECT_LE(task.seconds, 3 * kMinute) << task.title;
+  for (const Playthrough::TaskRecord& task : game.TasksDone()) {
+    EXPECT_LE(task.seconds, 3 * kMinute) << task.title;
+    EXPECT_LE(task.longestWait, 15) << task.title;
+  }
   EXPECT_GE(CountOnBeach<Buyer>(), 24);
   EXPECT_EQ(CountOnBeach<Assistant>(), 4);
 
