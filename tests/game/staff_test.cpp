@@ -172,6 +172,26 @@ TEST_F(StaffTest, CleaningNeedsItsTaskAndHandsFreeForTrashAndIsLostOnLeaving) {
   EXPECT_FALSE(room.Has<Dirty>() || settings.dirtyGraphic->IsActive());
 }
 
+TEST_F(StaffTest, CleanersAddUpButAWorkerWhoIsAfterSomethingElseCleansOnlyJetSkis) {
+  StartWithNothingToDo();
+  const Entity worker = EmployAssistant();
+  SetStaffValue(KNTags::Upgrade_Parameters__Employee, 0);
+  worker.Remove<Assistant, MoveTarget>();
+  worker.Get<NavMeshAgentRef>().agent->SetEnabled(false);
+  worker.Set<TakeCertainItem>(KNTags::Items__Surfboard);
+
+  const Entity room = All<ChangingRoom>().at(0), jetSki = All<JetSki>().at(0);
+  for (const auto& [facility, cleaners] : {std::pair(room, 1), {jetSki, 2}}) {
+    TransformOf(worker).SetPosition(FrontOf(facility));
+    PutPlayerAt(FrontOf(facility));
+    RunFor(1);
+    facility.Add<Dirty>();
+    RunFrames(6);
+    EXPECT_NEAR(facility.Get<Cleaning>().currentTimer, 6 * kFrame * cleaners, 1e-4f);
+    EXPECT_TRUE(facility.Get<TimerIndicator>().timerObject->IsActive());
+  }
+}
+
 TEST_F(StaffTest, ASecondCourierAvoidsTheReservedPileAndAllPilesGetFilled) {
   StartWithNothingToDo();
   const Entity boards = PileOf(KNTags::Items__Surfboard), skis = PileOf(KNTags::Items__Water_Skis);
