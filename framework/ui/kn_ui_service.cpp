@@ -4,7 +4,9 @@
 
 namespace keelson {
 
-bool KNUIService::IsLoaded(KNScreen screen) const { return _isLoaded && (screen.IsNone() || GetScreenRootObject(screen)); }
+bool KNUIService::IsLoaded(KNScreen screen) const {
+  return _isLoaded && (screen.IsNone() || GetScreenRootObject(screen));
+}
 
 void KNUIService::ShowScreen(KNScreen screen) {
   if (_screenRootSceneObjects.Contains(screen)) Announce(screen, KNScreenState::Showing, OnShowScreen);

@@ -43,8 +43,10 @@ namespace sandbar {
 
 void RegisterFeatureTypes() {
   MakeAuthorable<InteractionZone, ObjectsSwitcher, SendEventZone, SimpleInteractionZone>();
-  MakeAuthorable<Worker, BoundsRef, InitStackOnce, MaxIndicator, Pickup, PickupAnimation, SpawnMaxIndicator, SphereColliderRef, Stack, StackAnimateHand, StackAnimation, Storage>();
-  MakeAuthorable<Barrel, BarFood, Cash, DropZone, GarbageContainer, Generator, LongGenerator, PickupZone, TimerIndicator, Trash, ConsumableItemValue, ConsumableItemValueGraphic>();
+  MakeAuthorable<Worker, BoundsRef, InitStackOnce, MaxIndicator, Pickup, PickupAnimation, SpawnMaxIndicator,
+                 SphereColliderRef, Stack, StackAnimateHand, StackAnimation, Storage>();
+  MakeAuthorable<Barrel, BarFood, Cash, DropZone, GarbageContainer, Generator, LongGenerator, PickupZone,
+                 TimerIndicator, Trash, ConsumableItemValue, ConsumableItemValueGraphic>();
   MakeAuthorable<Building, BuildingUnlockVFX, Init, ObjectsEnabling, PayZone, PayZoneGraphic, PayZoneLockBubble>();
   MakeAuthorable<MoneyIndication, UpgradePlayerVFX, UpgradePlayerZone>();
   MakeAuthorable<AnimatorRef, AnimatorSettings, CharacterControllerRef, Controllable, Movable, Player, Velocity>();
@@ -63,14 +65,17 @@ void RegisterFeatureTypes() {
   MakeAuthorable<InteractiveCameraTarget>();
   MakeAuthorable<ArrowsController>();
   MakeAuthorable<BeachWalkVFX, Bubble, GraphicVariants, LineRendererRef, Rope>();
-  MakeAuthorable<ColliderRef, CounterNotification, EmojiNotification, Footprints, RequestCounterNotification, RequestEmojiNotification, TextNotification, TutorialArrowsController, TutorialArrowsTarget, TutorialMiniArrowTarget, TutorialMiniPointArrow>();
+  MakeAuthorable<ColliderRef, CounterNotification, EmojiNotification, Footprints, RequestCounterNotification,
+                 RequestEmojiNotification, TextNotification, TutorialArrowsController, TutorialArrowsTarget,
+                 TutorialMiniArrowTarget, TutorialMiniPointArrow>();
   MakeAuthorable<CameraRef, CameraSettings, CameraTarget>();
 
   TypeTable<Component>::Add<MoveTextureOffsetView, SendActivityEndsAnimationEventAuthoring>();
 
-  TypeTable<IActivityAction>::Add<GoToQueueAction, WaitForLeavingQueueAction, WaitForTheItemAction, GoToBarAction, LeaveAction,
-    GoToChangingRoomAction, WaitForClothesChangedAction, GoToJetSkiAction, WaitForJetSkiRidingEnds, GoToWaterSkiPointAction,
-    WaitForWaterSkiEndsAction, GoToSurfboardAreaAction, GoToSelectedWaveAction, GoToExitOfSurfboardAreaAction>();
+  TypeTable<IActivityAction>::Add<GoToQueueAction, WaitForLeavingQueueAction, WaitForTheItemAction, GoToBarAction,
+                                  LeaveAction, GoToChangingRoomAction, WaitForClothesChangedAction, GoToJetSkiAction,
+                                  WaitForJetSkiRidingEnds, GoToWaterSkiPointAction, WaitForWaterSkiEndsAction,
+                                  GoToSurfboardAreaAction, GoToSelectedWaveAction, GoToExitOfSurfboardAreaAction>();
 }
 
 }  // namespace sandbar

@@ -31,7 +31,9 @@ inline KNTag FirstTagOf(Entity entity) {
 
 // The entity that one of `from`'s components refers to; false when it is gone.
 inline Entity FindLinked(Entity from, PackedEntity link) { return from.GetWorld().Unpack(link); }
-inline Entity FindLinked(Entity from, ObjectRef link) { return KNEntityMappingService::GetEntity(link, from.GetWorld()); }
+inline Entity FindLinked(Entity from, ObjectRef link) {
+  return KNEntityMappingService::GetEntity(link, from.GetWorld());
+}
 
 [[noreturn]] void ThrowBrokenLink(std::string_view error, PackedEntity link);
 [[noreturn]] void ThrowBrokenLink(std::string_view error, ObjectRef link);

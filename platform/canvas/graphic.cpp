@@ -22,7 +22,8 @@ const CanvasMaterial& Graphic::MaterialForRendering() {
   if (const uint8_t masks = maskable ? Mask::BitsOfDepth(Mask::StencilDepth(Object())) : 0) {
     material = {.reference = masks, .comparison = StencilComparison::Equal, .readMask = masks, .writeMask = 0};
   }
-  Object().ForEachComponent<IMaterialModifier>([&](auto& modifier) { material = modifier.GetModifiedMaterial(material); });
+  Object().ForEachComponent<IMaterialModifier>(
+      [&](auto& modifier) { material = modifier.GetModifiedMaterial(material); });
   return _material.emplace(material);
 }
 

@@ -5,7 +5,8 @@
 namespace platform {
 
 Sprite::Sprite(const std::string& name) : _name(name) {
-  if (ReadContentFile(File()).find("<svg") == std::string::npos) throw ContentError(File() + ": it is not an SVG picture");
+  if (ReadContentFile(File()).find("<svg") == std::string::npos)
+    throw ContentError(File() + ": it is not an SVG picture");
 }
 
 }  // namespace platform

@@ -11,7 +11,7 @@ class SpriteRenderer : public Component {
  public:
   Asset<Sprite> sprite;
   Color color;
-  Vec2 size{1};              // world units
+  Vec2 size{1};             // world units
   bool drawnOnTop = false;  // nothing in the world hides it
   FIELDS(sprite, color, size, drawnOnTop)
 

@@ -24,7 +24,8 @@ Bitmap AsAlpha(const Font::DistanceField& field) {
   Bitmap bitmap = Blank(field.width, field.height);
   for (int y = 0; y < field.height; ++y) {
     const int fromTop = field.height - 1 - y;
-    for (int x = 0; x < field.width; ++x) bitmap.pixels[y * field.width + x].a = field.pixels[fromTop * field.width + x];
+    for (int x = 0; x < field.width; ++x)
+      bitmap.pixels[y * field.width + x].a = field.pixels[fromTop * field.width + x];
   }
   return bitmap;
 }

@@ -12,8 +12,8 @@ namespace platform {
 namespace {
 
 constexpr float kInvisible = 0.001f;
-constexpr float kSolid = 1e6f;             // a band so wide that it leaves no hole
-constexpr float kCornerReach = 0.3f;       // how far, in radii, a rounded corner cuts into its box on the diagonal
+constexpr float kSolid = 1e6f;              // a band so wide that it leaves no hole
+constexpr float kCornerReach = 0.3f;        // how far, in radii, a rounded corner cuts into its box on the diagonal
 constexpr float kPlainBatchPixels = 50000;  // from this area on, the simpler shader is worth a call of its own
 constexpr int kSmallestPicture = 16, kLargestPicture = 512;  // texels
 
@@ -168,7 +168,11 @@ void CanvasMesh::AddGlyphs(Color color, float outlineWidth, Vec2 offset) {
     const auto& [texels, cornerFromPen] = _atlas.Glyph(glyph.character);
     const Vec2 corner = glyph.pen + offset + cornerFromPen / texelsPerUnit;
     AddPatch(Inset(Between(corner, corner + texels.Size() / texelsPerUnit), blankBorder),
-             {color, color, {Vec4(0, 0, 0, kSolid), kGlyph, 0, growth}, corner - texels.Min() / texelsPerUnit, texelsPerUnit});
+             {color,
+              color,
+              {Vec4(0, 0, 0, kSolid), kGlyph, 0, growth},
+              corner - texels.Min() / texelsPerUnit,
+              texelsPerUnit});
   }
 }
 

@@ -156,7 +156,8 @@ void CanvasPainter::FindVisibleInWorld(const Mat4& toClip) {
 }
 
 void CanvasPainter::SortVisible() {
-  std::ranges::sort(_visible, {}, [](const Visible& one) { return std::tuple(one.sortingOrder, -one.depth, one.arrival); });
+  std::ranges::sort(_visible, {},
+                    [](const Visible& one) { return std::tuple(one.sortingOrder, -one.depth, one.arrival); });
 }
 
 void CanvasPainter::Flush(const Mat4& toClip, bool testsDepth, DrawCounts& counts) {

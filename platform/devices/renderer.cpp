@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "platform/core/screen.h"
-#include "platform/devices/world_renderer.h"
 #include "platform/devices/canvas_painter.h"
+#include "platform/devices/world_renderer.h"
 
 namespace platform {
 namespace {

@@ -11,7 +11,8 @@ namespace {
 
 const std::string kFadeIn = R"({"type": "FadeCurveScreenAnimation", "time": 0.5, "fadeCurve": [[0, 0], [1, 1]]})";
 const std::string kFadeOut = R"({"type": "FadeTweenScreenAnimation", "time": 0.5, "endValue": 0})";
-const std::string kGrow = R"({"type": "ScaleTweenScreenAnimation", "time": 0.5, "endValue": 2, "rectTransform": "Card"})";
+const std::string kGrow =
+    R"({"type": "ScaleTweenScreenAnimation", "time": 0.5, "endValue": 2, "rectTransform": "Card"})";
 
 class UITest : public ApplicationTest {
  protected:
@@ -51,13 +52,16 @@ TEST_F(UITest, OnlyARegisteredScreenIsShownAndItGoesWithItsView) {
 }
 
 TEST_F(UITest, ButtonsRegisterInOrderAndControlsReportTheirTouches) {
-  const std::string button = R"({"type": "Image"}, {"type": "Button"}, {"type": "ButtonView", "button": )" + Id("buy") + "}";
-  const std::string toggle = R"({"type": "Image"}, {"type": "Toggle"}, {"type": "ToggleView", "toggle": )" + Id("mute") + "}";
+  const std::string button =
+      R"({"type": "Image"}, {"type": "Button"}, {"type": "ButtonView", "button": )" + Id("buy") + "}";
+  const std::string toggle =
+      R"({"type": "Image"}, {"type": "Toggle"}, {"type": "ToggleView", "toggle": )" + Id("mute") + "}";
   StartWith(ScreenCanvas("Hud", Widget("First", "", button) + "," + Widget("Second", "", button) + "," +
                                     Widget("Mute", R"("anchoredPosition": [0, 200])", toggle)));
   std::string heard;
   UI().OnButtonClick.Add(&UI(), [&](KNButton clicked) { heard += clicked._Name(); });
-  UI().OnToggleClick.Add(&UI(), [&](KNToggle changed, bool on) { heard += fmt::format(" {} {}", changed._Name(), on); });
+  UI().OnToggleClick.Add(&UI(),
+                         [&](KNToggle changed, bool on) { heard += fmt::format(" {} {}", changed._Name(), on); });
   for (const float y : {480, 680}) {
     Touches::Down({270, y});
     Touches::Up({270, y});
@@ -98,7 +102,8 @@ TEST_F(UITest, TheLatestShowOrCloseDecidesHowAScreenEndsUp) {
     for (const auto& [show, close] : {std::pair(kFadeIn, kFadeOut), {kGrow, kFadeOut}, {"", kFadeIn}, {kGrow, kGrow}}) {
       SCOPED_TRACE(script + " with " + show + " and " + close);
       StartWithPopUp(show, close);
-      for (const char step : script) step == 's' ? UI().ShowScreen(shop) : step == 'c' ? UI().CloseScreen(shop) : RunFor(0.1f);
+      for (const char step : script)
+        step == 's' ? UI().ShowScreen(shop) : step == 'c' ? UI().CloseScreen(shop) : RunFor(0.1f);
       RunFor(1);
       EXPECT_NEAR(Group().alpha, script.back() == 's', 0.04f);
       EXPECT_EQ(TakesTouches(), script.back() == 's');
@@ -121,7 +126,8 @@ TEST_F(UITest, EachKindOfAnimationDrivesItsValueAndCanIgnoreTheTimeScale) {
     for (const bool unscaled : {true, false}) {
       SCOPED_TRACE(kind);
       StartWithPopUp(fmt::format(R"({{"type": "{}ScreenAnimation", "time": 0.3, "useUnscaledTime": {}, {}}})", kind,
-                                 unscaled, fields), "");
+                                 unscaled, fields),
+                     "");
       Time::SetScale(0);
       RunFrames();
       UI().ShowScreen(shop);

@@ -1,7 +1,7 @@
 #include "game/utils/extensions.h"
-#include <gmock/gmock.h>
 #include <climits>
 #include "platform/core/ordered_map.h"
+#include "tests/support/engine_test.h"
 
 namespace sandbar {
 namespace {

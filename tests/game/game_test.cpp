@@ -26,7 +26,7 @@ Entity WithKey(World& world, KNTag key) {
 GameTest::GameTest() {
   RegisterGameTypes();
   content.CopyFrom(BuiltContent());
-  for (const std::string name : {"events", "scenes", "tags", "ui"}) {
+  for (const std::string name : {"events", "pools", "scenes", "tags", "ui"}) {
     for (const auto& constants : Asset<KNDatabaseFile>::Load("databases/" + name)->database->Generate()) {
       _vocabulary[constants.FileName] = constants;
     }

@@ -200,5 +200,11 @@ TEST_F(SourcesAndSinksTest, AStackWithoutALimitTakesFromEverySource) {
   EXPECT_GT(CountIn(EntityOf("Rack")), 10);
 }
 
+TEST_F(SourcesAndSinksTest, AZoneWhosePileHasNoEntityNamesIt) {
+  Open(Zone("Zone", kEast, Admitting() + R"(, {"type": "_PickupZone", "stackObject": "/Ground"})"));
+  StandAt("Zone", 0.1f);
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Failed to get entity from Ground")));
+}
+
 }  // namespace
 }  // namespace sandbar

@@ -54,10 +54,6 @@ std::string StackOf(int capacity, int columns, float flightSeconds) {
 
 std::string Tagged(const std::string& path) { return R"({"type": "_TagRef", "tags": [<)" + path + ">]}"; }
 
-std::string JsonOf(KNType identifier) {
-  return fmt::format(R"({{"id": "{}", "name": "{}"}})", identifier._Id(), identifier._Name());
-}
-
 YardTest::YardTest() {
   const std::pair<KNPrototype, std::string> prototypes[] = {
       {KNPrototypes::Items__Cash, Item("Items/Cash", R"("count": 5, "addToItem": true, "destroyOnComplete": true)")},
@@ -77,14 +73,12 @@ YardTest::YardTest() {
   Write("databases/pools", fmt::format(R"({{"type": "KNPoolsDatabase",
     "_prototypesGroupContainers": [{{"_prototypeContainers": [{}]}}]}})",
                                        fmt::join(pools, ",")));
-  Write("databases/items", fmt::format(R"({{"type": "ItemsDatabase", "items": [
-    {{"type": "ValueItem", "itemTag": <Items/Cash>, "prototype": {0}}},
-    {{"type": "ValueItem", "itemTag": <Items/Sea Item>, "prototype": {0}}}]}})",
-                                       JsonOf(KNPrototypes::Items__Cash)));
-  Write("databases/products",
-        fmt::format(R"({{"type": "ProductsDatabase", "products": [
-    {{"tag": <Items/Surfboard>, "prototype": {}}}, {{"tag": <Items/Bar Barrel>, "prototype": {}}}]}})",
-                    JsonOf(KNPrototypes::Items__Surfboard), JsonOf(KNPrototypes::Items__Bar_Barrel)));
+  Write("databases/items", R"({"type": "ItemsDatabase", "items": [
+    {"type": "ValueItem", "itemTag": <Items/Cash>, "prototype": <KNPrototypes:Items/Cash>},
+    {"type": "ValueItem", "itemTag": <Items/Sea Item>, "prototype": <KNPrototypes:Items/Cash>}]})");
+  Write("databases/products", R"({"type": "ProductsDatabase", "products": [
+    {"tag": <Items/Surfboard>, "prototype": <KNPrototypes:Items/Surfboard>},
+    {"tag": <Items/Bar Barrel>, "prototype": <KNPrototypes:Items/Bar Barrel>}]})");
 }
 
 void YardTest::Open(const std::string& objects) {

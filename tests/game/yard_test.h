@@ -20,8 +20,6 @@ std::string Admitting(float delay = 0, bool moving = true);
 std::string StackOf(int capacity, int columns = 1, float flightSeconds = 0.2f);
 // The component that gives an object one tag.
 std::string Tagged(const std::string& path);
-// An identifier as content writes it.
-std::string JsonOf(KNType identifier);
 
 // The game's systems on a flat yard, with the databases of ServicesTest. The player stands at the origin, walks 4 units
 // a second and carries 3 items. The camera looks north and down at the player. Every item is 0.2 high; cash is worth 5,

@@ -94,8 +94,8 @@ TEST_F(CanvasTest, AButtonClicksOnlyWhenPressedAndReleasedOnItWhileInteractable)
 }
 
 TEST_F(CanvasTest, AToggleFlipsAndTells) {
-  LoadObjects(ScreenCanvas("Hud", Widget("Switch", "", R"({"type": "Image"}, {"type": "Toggle", "checkmark": "Tick"})",
-                                         Widget("Tick"))));
+  LoadObjects(ScreenCanvas(
+      "Hud", Widget("Switch", "", R"({"type": "Image"}, {"type": "Toggle", "checkmark": "Tick"})", Widget("Tick"))));
   std::vector<bool> values;
   ComponentOn<Toggle>("Switch").OnValueChanged.Add(&Object("Hud"), [&](bool on) { values.push_back(on); });
   Tap(middle, middle);
@@ -139,8 +139,8 @@ TEST_F(CanvasTest, ACanvasBeforeACameraTakesTouchesWhereverTheCameraIs) {
 }
 
 TEST_F(CanvasTest, ASliderKeepsItsFillWithinTheBar) {
-  LoadObjects(ScreenCanvas(
-      "Hud", Widget("Bar", "", R"({"type": "Slider", "maxValue": 8, "fillRect": "Fill"})", Widget("Fill", kStretched))));
+  LoadObjects(ScreenCanvas("Hud", Widget("Bar", "", R"({"type": "Slider", "maxValue": 8, "fillRect": "Fill"})",
+                                         Widget("Fill", kStretched))));
   for (const auto& [value, width] : {std::pair(2.0f, 25), {9, 100}, {-1, 0}, {std::nanf(""), 0}}) {
     ComponentOn<Slider>("Bar").SetValue(value);
     EXPECT_EQ(RectOf("Fill").Size().x, width) << value;
@@ -155,7 +155,8 @@ TEST_F(CanvasTest, TextThatShrinksOrWrapsStaysInItsRectangle) {
   const auto fits = [&](TextFit fit) {
     text.fit = fit;
     text.Arrange(layout);
-    return std::ranges::all_of(layout.glyphs, [&](auto glyph) { return RectOf("Label").LocalRect().Contains(glyph.pen * 0.999f); });
+    return std::ranges::all_of(layout.glyphs,
+                               [&](auto glyph) { return RectOf("Label").LocalRect().Contains(glyph.pen * 0.999f); });
   };
   EXPECT_FALSE(fits(TextFit::Overflow));
   EXPECT_EQ(layout.glyphs.size(), 30u);

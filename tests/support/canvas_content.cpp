@@ -21,7 +21,8 @@ std::string Widget(const std::string& name, const std::string& rect, const std::
 
 std::string ScreenCanvas(const std::string& name, const std::string& children, int sortingOrder,
                          const std::string& components) {
-  const auto canvas = fmt::format(R"({{"type": "Canvas", "sortingOrder": {}}}, {{"type": "CanvasGroup"}})", sortingOrder);
+  const auto canvas =
+      fmt::format(R"({{"type": "Canvas", "sortingOrder": {}}}, {{"type": "CanvasGroup"}})", sortingOrder);
   return Widget(name, "", canvas + AfterComma(components), children);
 }
 

@@ -16,7 +16,8 @@ void PerformActivityActionsSystem::Tick(SystemGroup& systems) {
     buyer.Add<ActivityActionStarted>();
   }
   for (auto [buyer, activity] : _running) {
-    if (GetCurrentActivityAction(DataOf(activity), activity).CheckCompletion(buyer)) buyer.Add<ActivityActionCompleted>();
+    if (GetCurrentActivityAction(DataOf(activity), activity).CheckCompletion(buyer))
+      buyer.Add<ActivityActionCompleted>();
   }
   for (auto [buyer, activity] : _completed) {
     const ActivityData& data = DataOf(activity);

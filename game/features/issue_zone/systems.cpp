@@ -62,7 +62,8 @@ void UseOnePortion(const StackSlot& stock) {
 
 void ShowServing(Entity counter, const ServingCounter& serving, const TimerIndicator& ring, auto&& hasStockFor) {
   const Entity head = serving.timer > 0 ? StandingHeadOf(counter, serving) : Entity();
-  head && IsEmptyHanded(head) && hasStockFor(head) ? ring.Show(serving.timer, SecondsToServe(counter, serving)) : ring.Hide();
+  head&& IsEmptyHanded(head) && hasStockFor(head) ? ring.Show(serving.timer, SecondsToServe(counter, serving))
+                                                  : ring.Hide();
 }
 
 }  // namespace
@@ -74,7 +75,8 @@ void ServingSystem::Acknowledge(Entity counter, const ServingCounter& serving) c
   }
 }
 
-void ServingSystem::Charge(Entity counter, const ServingCounter& serving, const Cost& price, const SceneObject& place) const {
+void ServingSystem::Charge(Entity counter, const ServingCounter& serving, const Cost& price,
+                           const SceneObject& place) const {
   RequestSeries(_items->GetPrototype(price.costTag), price.count, place, Linked(counter, serving.cashStack));
   TakeHead(Linked(counter, serving.gettingObject));
 }
@@ -128,8 +130,9 @@ void PartialIssueZoneSystem::Tick(SystemGroup&) {
 
 void IssueZoneTimerSystem::Tick(SystemGroup&) {
   for (auto [counter, zone, ring] : _counters) {
-    ShowServing(counter, zone, ring,
-                [&](Entity head) { return !zone.canTakeFromStack || StockOf(GetProductStackEntity(counter, zone, head)); });
+    ShowServing(counter, zone, ring, [&](Entity head) {
+      return !zone.canTakeFromStack || StockOf(GetProductStackEntity(counter, zone, head));
+    });
   }
 }
 

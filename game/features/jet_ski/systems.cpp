@@ -6,7 +6,8 @@
 namespace sandbar {
 
 void RideJetSkiQueueSystem::Tick(SystemGroup&) {
-  for (auto [zone, served] : _queues) SelectFacilityForHead(zone, served.changingRooms, *_buildings, "Can't get jet ski entity");
+  for (auto [zone, served] : _queues)
+    SelectFacilityForHead(zone, served.changingRooms, *_buildings, "Can't get jet ski entity");
 }
 
 void CleanJetSkiSystem::Tick(SystemGroup&) {

@@ -16,7 +16,8 @@ void TakeHead(Entity zone) {
   queue.erase(queue.begin());
 }
 
-Entity SendHeadToFacility(Entity zone, const ObjectRefs& facilities, const BuildingsService& buildings, std::string_view error) {
+Entity SendHeadToFacility(Entity zone, const ObjectRefs& facilities, const BuildingsService& buildings,
+                          std::string_view error) {
   for (const ObjectRef object : facilities) {
     const Entity facility = Linked(zone, object, error);
     const Building* building = facility.Find<Building>();

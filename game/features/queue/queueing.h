@@ -20,7 +20,8 @@ Entity WaitingHeadOf(Entity zone) {
 
 // Takes the head off the queue for the first of the facilities that is bought, free and clean, which is then Busy.
 // False when there is none. `error` is for a facility without an entity.
-Entity SendHeadToFacility(Entity zone, const ObjectRefs& facilities, const BuildingsService& buildings, std::string_view error);
+Entity SendHeadToFacility(Entity zone, const ObjectRefs& facilities, const BuildingsService& buildings,
+                          std::string_view error);
 
 // The same for a waiting head, which then has the facility Selected.
 void SelectFacilityForHead(Entity zone, const ObjectRefs& facilities, const BuildingsService& buildings,

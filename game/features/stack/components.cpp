@@ -8,7 +8,8 @@ namespace sandbar {
 void BoundsRef::ResetInEditor(SceneObject& object) {
   constexpr int kDecimals = 3;
   const MeshRenderer* renderer = nullptr;
-  object.ForEachInHierarchy(true, [&](SceneObject& part) { renderer = renderer ? renderer : part.GetComponent<MeshRenderer>(); });
+  object.ForEachInHierarchy(
+      true, [&](SceneObject& part) { renderer = renderer ? renderer : part.GetComponent<MeshRenderer>(); });
   if (!renderer) return;
   const Bounds drawn = renderer->WorldBounds();
   bounds = {Extensions::Round(drawn.center - object.Position(), kDecimals), Extensions::Round(drawn.size, kDecimals)};

@@ -5,7 +5,8 @@
 namespace sandbar {
 
 void WaterSkiQueueSystem::Tick(SystemGroup&) {
-  for (auto [zone, area] : _queues) SelectFacilityForHead(zone, area.boats, *_buildings, "Can't get start point entity");
+  for (auto [zone, area] : _queues)
+    SelectFacilityForHead(zone, area.boats, *_buildings, "Can't get start point entity");
 }
 
 }  // namespace sandbar

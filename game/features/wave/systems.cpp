@@ -20,7 +20,8 @@ bool Roll(Entity wave, const WaveSettings& settings) {
   const float flattensFrom = settings.activeTime.x, flatAt = settings.activeTime.y;
   if (flattensFrom < way && way <= flatAt) {
     const Vec3 flat(transform.InitialScale.x, 0, kFlatDepth);
-    transform.instance->SetLocalScale(Lerp(transform.InitialScale, flat, Progress(way - flattensFrom, flatAt - flattensFrom)));
+    transform.instance->SetLocalScale(
+        Lerp(transform.InitialScale, flat, Progress(way - flattensFrom, flatAt - flattensFrom)));
   }
   time += Time::Delta();
   return Progress(time, settings.moveTime) >= kEndOfWay;
@@ -34,8 +35,8 @@ struct WaterSurface {
 WaterSurface WaterUnder(Vec3 position) {
   constexpr float kProbeHeight = 10;
   std::array<RaycastHit, 10> hits;
-  const int count =
-      Physics::RaycastAll(Extensions::WithY(position, kProbeHeight), -kUp, kProbeHeight, hits, LayerMask::Named("Water"));
+  const int count = Physics::RaycastAll(Extensions::WithY(position, kProbeHeight), -kUp, kProbeHeight, hits,
+                                        LayerMask::Named("Water"));
   WaterSurface surface;
   for (const RaycastHit& hit : std::span(hits).first(count)) {
     surface = {std::max(surface.height, hit.point.y), AngleBetween(kUp, hit.normal)};
@@ -49,7 +50,8 @@ void WaveSpawnSystem::Tick(SystemGroup&) {
   if (!_spawner.IsReady()) return;
   for (auto [emitter, settings] : _emitters) {
     if (!CanSpawn(settings)) continue;
-    settings.PackedWaves.push_back(_spawner.SpawnAt(settings.wavePrototype, *settings.waveStartPoint, settings.waveContainer.Get()));
+    settings.PackedWaves.push_back(
+        _spawner.SpawnAt(settings.wavePrototype, *settings.waveStartPoint, settings.waveContainer.Get()));
   }
 }
 

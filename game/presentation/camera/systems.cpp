@@ -50,7 +50,8 @@ void CameraFocusTargetEventSystem::AddCameraFocus(KNEvent, KNTag target, float s
 void CameraFocusOnTargetSystem::Tick(SystemGroup&) {
   constexpr int kFocusPriority = 9999;
   for (auto [request, focus] : _requests) {
-    if (const Entity target = FindCameraTargetEntity(focus.focusTag)) target.Get<CameraTarget>().currentPriority = kFocusPriority;
+    if (const Entity target = FindCameraTargetEntity(focus.focusTag))
+      target.Get<CameraTarget>().currentPriority = kFocusPriority;
   }
 }
 
@@ -94,10 +95,10 @@ void CameraTargetPriorityResetSystem::Tick(SystemGroup&) {
 
 void CheckFirstBuyerCameraTargetSystem::Tick(SystemGroup&) {
   for (auto [buyer, first] : _firstBuyers) {
-    first.enabled = CheckBuyerGoToQueue(buyer, KNTags::Queue__Main) || CheckBuyerGoToQueue(buyer, KNTags::Queue__Changing_Rooms) ||
-                    CheckChangingRoomSelected(buyer) || CheckBuyerInteractingWithWave(buyer) ||
-                    CheckBuyerGoToQueue(buyer, KNTags::Queue__Jet_Ski) || CheckBuyerGoToQueue(buyer, KNTags::Queue__Ride_Jet_Ski) ||
-                    CheckJetSkiSelected(buyer);
+    first.enabled = CheckBuyerGoToQueue(buyer, KNTags::Queue__Main) ||
+                    CheckBuyerGoToQueue(buyer, KNTags::Queue__Changing_Rooms) || CheckChangingRoomSelected(buyer) ||
+                    CheckBuyerInteractingWithWave(buyer) || CheckBuyerGoToQueue(buyer, KNTags::Queue__Jet_Ski) ||
+                    CheckBuyerGoToQueue(buyer, KNTags::Queue__Ride_Jet_Ski) || CheckJetSkiSelected(buyer);
   }
 }
 

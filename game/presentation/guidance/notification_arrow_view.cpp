@@ -26,7 +26,8 @@ void NotificationArrowView::OnFrame() {
   if (!_camera) return;
 
   const Entity target = _targets.First();
-  const Vec2 viewport(target ? _camera->WorldToViewportPoint(target.Get<TransformRef>().instance->Position()) : Vec3(0));
+  const Vec2 viewport(target ? _camera->WorldToViewportPoint(target.Get<TransformRef>().instance->Position())
+                             : Vec3(0));
   const bool isOutOfSight = target && !kViewport.Contains(viewport);
   arrowTransform->Object().SetActive(isOutOfSight);
   if (isOutOfSight) PointToward(viewport);

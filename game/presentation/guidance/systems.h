@@ -18,7 +18,8 @@ namespace sandbar {
 
 using Players = Filter<With<Player, TransformRef>>;
 
-// Picks what the arrows lead to: the nearest thing that the current task is about. A search is false when it finds none.
+// Picks what the arrows lead to: the nearest thing that the current task is about. A search is false when it finds
+// none.
 class FindArrowsTargetSystem final : public KNECSSystem {
   void Tick(SystemGroup&) override;
   Entity FindTarget(const ITask& task, Entity player) const;

@@ -29,7 +29,8 @@ void ControlPointTutorialArrowSystem::Tick(SystemGroup&) {
 
 void ControlMiniPointTutorialArrowSystem::Tick(SystemGroup&) {
   for (auto [entity, target] : _targets) {
-    if (const Entity arrow = FindLinked(entity, target.spawnedMiniArrowPackedEntity)) TransformOf(arrow).SetPosition(PositionOf(entity));
+    if (const Entity arrow = FindLinked(entity, target.spawnedMiniArrowPackedEntity))
+      TransformOf(arrow).SetPosition(PositionOf(entity));
   }
 }
 

@@ -44,7 +44,8 @@ CanvasMaterial TutorialMaskElementView::GetModifiedMaterial(const CanvasMaterial
   const auto invertWhere = [](uint8_t bits, bool writesColor) {
     return CanvasMaterial{bits, StencilOperation::Invert, StencilComparison::Equal, writesColor, bits};
   };
-  NotNull(Graphic()).Renderer().popMaterial = onlyForChildren ? std::optional(invertWhere(kInvertedBit, false)) : std::nullopt;
+  NotNull(Graphic()).Renderer().popMaterial =
+      onlyForChildren ? std::optional(invertWhere(kInvertedBit, false)) : std::nullopt;
   return invertWhere(Mask::BitsOfDepth(Mask::StencilDepth(Object())), showUnmaskGraphic);
 }
 
@@ -83,7 +84,8 @@ TutorialMaskElementView::Placement TutorialMaskElementView::PlacementOverTarget(
   const Vec2 shift(parent.InverseTransformPoint(target.Position()) - Object().LocalPosition());
   const Vec3 parentScale = parent.WorldScale();
   const bool isParentFlat = parentScale.x * parentScale.y * parentScale.z == 0;
-  return {Rectangle().AnchoredPosition() + shift, isParentFlat ? Vec3(0) : target.WorldScale() / parentScale, fitTarget->Size()};
+  return {Rectangle().AnchoredPosition() + shift, isParentFlat ? Vec3(0) : target.WorldScale() / parentScale,
+          fitTarget->Size()};
 }
 
 void TutorialMaskElementView::SmoothEdge() {

@@ -52,8 +52,8 @@ void DespawnNotificationSystem::Tick(SystemGroup&) {
     const Entity bubble = FindLinked(requester, shown.spawnedNotificationPackedEntity);
     if (!bubble) continue;
     const bool counter = requester.Has<RequestCounterNotification>(), emoji = requester.Has<RequestEmojiNotification>();
-    const bool unwanted =
-        (!counter && !emoji) || (counter && !bubble.Has<CounterNotification>()) || (emoji && !bubble.Has<EmojiNotification>());
+    const bool unwanted = (!counter && !emoji) || (counter && !bubble.Has<CounterNotification>()) ||
+                          (emoji && !bubble.Has<EmojiNotification>());
     if (unwanted && _spawner.Despawn(bubble)) requester.Remove<RequestedNotification>();
   }
 }

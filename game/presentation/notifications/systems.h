@@ -26,7 +26,8 @@ template <class Request>
 class UpdateNotificationSystem : public KNECSSystem {
   void Tick(SystemGroup&) override {
     for (auto [requester, request, shown] : _requesters) {
-      if (const Entity bubble = FindLinked(requester, shown.spawnedNotificationPackedEntity)) FillBubble(bubble, request);
+      if (const Entity bubble = FindLinked(requester, shown.spawnedNotificationPackedEntity))
+        FillBubble(bubble, request);
     }
   }
 

@@ -29,7 +29,8 @@ class SettingsPopUpView final : public ScreenAnimationView {
  private:
   void PostInit() override;
   void OnShowScreen() override;
-  void FlipOnClick(const SettingsButtonView& view, bool (SettingsService::*get)() const, void (SettingsService::*set)(bool));
+  void FlipOnClick(const SettingsButtonView& view, bool (SettingsService::*get)() const,
+                   void (SettingsService::*set)(bool));
 
   KNInject<SettingsService> _settingsService{this};
 };

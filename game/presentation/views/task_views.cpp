@@ -23,7 +23,8 @@ void FocusCamera(const TaskService& tasks, IKNEventsService& events, KNEvent foc
 void Flip(KNView& view, SceneObject& card, TaskService& tasks, IKNEventsService& events, Tween::Function whileEdgeOn) {
   Tweens::NewSequence(view)
       .AppendCallback([&tasks, &events] {
-        if (tasks.HasTask() && tasks.NeedAutofocusCamera()) FocusCamera(tasks, events, KNEvents::Game__Focus_Camera_Target);
+        if (tasks.HasTask() && tasks.NeedAutofocusCamera())
+          FocusCamera(tasks, events, KNEvents::Game__Focus_Camera_Target);
       })
       .Append(Tweens::Rotate(card, kEdgeOn, kFlipStepSeconds))
       .AppendCallback(std::move(whileEdgeOn))

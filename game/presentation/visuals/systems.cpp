@@ -8,7 +8,8 @@
 namespace sandbar {
 
 void RopeSystem::Tick(SystemGroup&) {
-  for (auto [entity, rope, line] : _ropes) line.instance->positions = {rope.StartPosition->Position(), rope.EndPosition->Position()};
+  for (auto [entity, rope, line] : _ropes)
+    line.instance->positions = {rope.StartPosition->Position(), rope.EndPosition->Position()};
 }
 
 void BubbleRotationSystem::Tick(SystemGroup&) {
@@ -48,7 +49,8 @@ void FootprintsSystem::Tick(SystemGroup&) {
     for (const RaycastHit& hit : std::span(hits).first(count)) {
       if (own && hit.collider == own->instance) continue;
       const bool right = prints.prevStep == 1;
-      if (!_spawner.TrySpawn(right ? prints.rightFootprint : prints.leftFootprint, {hit.point, transform.Rotation()})) continue;
+      if (!_spawner.TrySpawn(right ? prints.rightFootprint : prints.leftFootprint, {hit.point, transform.Rotation()}))
+        continue;
       prints.prevStep = !right;
       prints.prevPosition = transform.Position();
     }
