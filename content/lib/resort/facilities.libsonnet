@@ -16,8 +16,11 @@ local row(kind, places, center, make) =
   std.flattenArrays([parts.forSale('Buildings/%s %d' % [kind, n], places[n - 1], center, make(n)) for n in numbers(places)]);
 
 local cleaningSpot = [1.6, 1.6];
+// The zone is a simple one, since the other kind would keep the ring for those who wait to be admitted.
 local cleanable(ringAt) =
-  parts.zone(cleaningSpot, parts.playerAndAssistants) + parts.timed(widgets.timerRing(ringAt, 'icons/broom'));
+  parts.trigger([side - parts.bodyRadius for side in cleaningSpot])
+  + with('SimpleInteractionZone', { movingInteraction: true })
+  + parts.timed(widgets.timerRing(ringAt, 'icons/broom'));
 
 // Where assistants look for something to clean, and the bin to which they take the trash.
 local cleaningArea(kind, places, bin) =
