@@ -44,7 +44,6 @@ void CustomKNSplitPoolService::StartSceneUnload(KNScene scene) {
     if (!pool || pool->scene != scene) continue;  // a later scene's pool has taken its place
     _isInitialized = false;                       // or systems would go on spawning in the frames before the next load
     _knPrototypeToPool.Remove(plan.prototype);
-    _isInitialized = false;  // systems run on until the next level comes, and must not count on this pool
     plan.data->PrototypeAssetReference().ReleaseAsset();
   }
   for (const Instance& instance : _instances) {
