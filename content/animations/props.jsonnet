@@ -1,13 +1,14 @@
 local a = import 'animation.libsonnet';
+local o = import 'objects.libsonnet';
 
 local zero = [0, 0, 0], one = [1, 1, 1];
-local once(length, tracks) = { states: [{ name: 'Once', clip: a.clip(length, tracks) }] };
+local once(length, tracks) = a.layer('Once', a.clip(length, tracks));
 local rocking = a.looping(4, [
   a.position('Hull/Body', a.swing(4, zero, [0, 0.05, 0])),
   a.rotation('Hull/Body', a.swing(4, zero, [0.8, 0, 1.8], 0.25)),
 ]);
 
-(import 'objects.libsonnet').files({
+o.files({
   flies: a.looping(1.5, [
     a.rotation('Swarm', [[0, zero], [1.5, [0, 360, 0]]]),
     a.position('Swarm', a.swing(1.5, zero, [0.08, 0.12, 0], times=3)),

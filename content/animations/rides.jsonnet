@@ -1,6 +1,7 @@
 // The rides. A course is a list of [x, z] that a smooth line passes near, each in the same time, so the farther apart
 // they are the faster it goes. It starts and ends at rest, exactly on its first and last.
 local a = import 'animation.libsonnet';
+local o = import 'objects.libsonnet';
 
 local zero = [0, 0, 0];
 local keyCount = 48;
@@ -12,9 +13,11 @@ local bearing(from, to) =
 
 // A cubic B-spline.
 local placeOn(course, progress) =
-  local last = std.length(course) - 1, along = progress * (last + 2) - 1, i = std.floor(along), t = along - i, u = 1 - t;
+  local last = std.length(course) - 1, along = progress * (last + 2) - 1;
+  local i = std.floor(along), t = along - i, u = 1 - t;
   local weights = [u * u * u, 4 - 3 * t * t * (1 + u), 4 - 3 * u * u * (1 + t), t * t * t];
-  [std.foldl(function(sum, k) sum + weights[k] * course[std.clamp(i + k - 1, 0, last)][axis], [0, 1, 2, 3], 0) / 6 for axis in [0, 1]];
+  local control(k) = course[std.clamp(i + k - 1, 0, last)];
+  [std.foldl(function(sum, k) sum + weights[k] * control(k)[axis], [0, 1, 2, 3], 0) / 6 for axis in [0, 1]];
 
 // Tracks that take the object at `path` round a course, leaning into its turns, and its wake at `trail` after it. Over
 // the last `skid` seconds it slews round to the yaw `finalYaw`. `lift(time)` is its [height, pitch].
@@ -22,9 +25,8 @@ local follow(path, trail, course, length, finalYaw, skid, lean, lift) =
   local steps = std.range(0, keyCount), time(i) = length * i / keyCount;
   local before(i) = std.max(i - 1, 0), after(i) = std.min(i + 1, keyCount);
   local places = [placeOn(course, i / keyCount) for i in steps];
-  local headings = std.foldl(
-    function(known, i) known + [known[i - 1] + wrapped(bearing(places[before(i)], places[after(i)]) - known[i - 1])], steps[1:], [0]
-  );
+  local turnFrom(heading, i) = heading + wrapped(bearing(places[before(i)], places[after(i)]) - heading);
+  local headings = std.foldl(function(known, i) known + [turnFrom(known[i - 1], i)], steps[1:], [0]);
   local yaws = [headings[i] + (finalYaw - headings[i]) * smoothStep(length - skid, length, time(i)) for i in steps];
   local underWay(i) = smoothStep(0, 0.8, time(i)) * smoothStep(0, 0.8, length - time(i));
   local roll(i) = std.clamp(0.7 * (yaws[before(i)] - yaws[after(i)]), -lean, lean) * underWay(i);
@@ -48,7 +50,10 @@ local trigger(name) = { name: name, type: 'Trigger' };
 local ride(idle, length, tracks) = {
   parameters: [trigger('StartRiding_t')],
   layers: [{
-    states: [{ name: 'Idle', clip: idle }, { name: 'Riding', clip: a.clip(length, tracks, [{ time: length, name: 'SendEvent' }]) }],
+    states: [
+      { name: 'Idle', clip: idle },
+      { name: 'Riding', clip: a.clip(length, tracks, [{ time: length, name: 'SendEvent' }]) },
+    ],
     transitions: [
       { from: 'Idle', to: 'Riding', when: ['StartRiding_t'], fade: 0.2 },
       { from: 'Riding', to: 'Idle', atEnd: true, fade: 0.3 },
@@ -61,16 +66,22 @@ local soiling = {
   parameters+: [trigger('SetDirty_t'), trigger('SetClean_t')],
   layers+: [{
     states: [{ name: 'Clean' }, { name: 'Dirty', clip: a.loop(1, [a.active('Craft/Dirt', a.still(true))]) }],
-    transitions: [{ from: from, to: to, when: ['Set' + to + '_t'] } for from in ['Clean', 'Dirty'] for to in ['Clean', 'Dirty']],
+    transitions: [
+      { from: from, to: to, when: ['Set' + to + '_t'] }
+      for from in ['Clean', 'Dirty']
+      for to in ['Clean', 'Dirty']
+    ],
   }],
 };
 
 // It comes home bow first, and spins round as it slides into its berth.
-local jetSki(course, finalYaw) = ride(a.loop(2.6, bobbing('Craft', 1.9, 2.6)), 8, follow(
-  'Craft', 'Trail', [[0, 1.9], [0, 4.2]] + course + [[0, 5.4], [0, 3.2], [0, 1.9]], 8, finalYaw, 1.6, 26, hopping(2, 0.9, 1.1, planing(-8))
-)) + soiling;
+local jetSki(course, finalYaw) =
+  local roundTrip = [[0, 1.9], [0, 4.2]] + course + [[0, 5.4], [0, 3.2], [0, 1.9]];
+  local tracks = follow('Craft', 'Trail', roundTrip, 8, finalYaw, 1.6, 26, hopping(2, 0.9, 1.1, planing(-8)));
+  ride(a.loop(2.6, bobbing('Craft', 1.9, 2.6)), 8, tracks) + soiling;
 local outerCourse = [[0.5, 7.6], [0.2, 11.4], [0.6, 15.2], [2.4, 17], [4.2, 15], [3.7, 11.8], [1.6, 10], [1.6, 7.6]];
-local middleCourse = [[-0.6, 7.6], [-1, 11.4], [-1.4, 15.2], [0, 17.4], [1.7, 15.4], [0.9, 12.4], [-0.7, 10.2], [0.7, 7.8]];
+local middleCourse =
+  [[-0.6, 7.6], [-1, 11.4], [-1.4, 15.2], [0, 17.4], [1.7, 15.4], [0.9, 12.4], [-0.7, 10.2], [0.7, 7.8]];
 
 // Each is [the boat, the skier]. They come home between their own berth and the next.
 local towCourse = [
@@ -101,7 +112,7 @@ local skiBoat(spread) =
     [a.position('Skier/Handle', a.still(gripped))],
   ]));
 
-(import 'objects.libsonnet').files({
+o.files({
   jet_ski_1: jetSki([[-place[0], place[1]] for place in outerCourse], -360),
   jet_ski_2: jetSki(middleCourse, 360),
   jet_ski_3: jetSki(outerCourse, 360),

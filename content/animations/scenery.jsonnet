@@ -1,4 +1,5 @@
 local a = import 'animation.libsonnet';
+local o = import 'objects.libsonnet';
 
 // A wave runs up the sand quickly, and draws back slowly.
 local swash(path, reach) = a.position(path, [
@@ -10,7 +11,7 @@ local swash(path, reach) = a.position(path, [
   [6, [0, 0, 0.5]],
 ]);
 
-(import 'objects.libsonnet').files({
+o.files({
   palm: a.looping(5, [a.rotation('Crown', a.swing(5, [0, 0, 0], [3, 5, 4]))]),
   floating: a.looping(3, [
     a.position('Body', a.swing(3, [0, 0, 0], [0, 0.06, 0])),

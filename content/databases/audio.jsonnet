@@ -1,4 +1,3 @@
 local records = import 'audio_records.libsonnet';
-local ids = import 'ids.libsonnet';
 
-{ 'audio.json': { type: 'AudioDatabase', audioDatas: records(ids.tag) } }
+{ 'audio.json': { type: 'AudioDatabase', audioDatas: records } }

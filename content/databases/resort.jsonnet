@@ -1,5 +1,6 @@
 // The game's databases for the resort. The numbers are in lib/resort/economy.libsonnet.
 local ids = import 'ids.libsonnet';
+local o = import 'objects.libsonnet';
 local economy = import 'resort/economy.libsonnet';
 local tasks = import 'resort/tasks.libsonnet';
 local tag = ids.tag;
@@ -41,7 +42,7 @@ local activity(name, buildings, steps) = {
   activityActions: steps,
 };
 
-(import 'objects.libsonnet').files({
+o.files({
   activities: {
     type: 'ActivitiesDatabase',
     activitiesData: [
@@ -88,7 +89,13 @@ local activity(name, buildings, steps) = {
   },
   items: {
     type: 'ItemsDatabase',
-    items: [{ type: 'ValueItem', itemTag: tag('Items/Cash'), prototype: ids.prototype('Items/Cash'), isUnlock: true, icon: 'icons/cash' }],
+    items: [{
+      type: 'ValueItem',
+      itemTag: tag('Items/Cash'),
+      prototype: ids.prototype('Items/Cash'),
+      isUnlock: true,
+      icon: 'icons/cash',
+    }],
   },
   products: {
     type: 'ProductsDatabase',

@@ -40,7 +40,11 @@ local steps = [
   step('Pickup Trash', 'Clean the changing room', [items('WaitForItemsInStackCondition', 'Trash', 1)]),
   step('Dump Trash', 'Take the trash to the bin', [items('ItemsDroppedCondition', 'Trash', 1)]),
   step('Upgrade Stack Capacity', 'Train at the gym hut to carry more', [
-    { type: 'UpgradeCharacterParameterCondition', playerParameterTag: tag('Upgrade Parameters/Stack Capacity'), targetLevel: 1 },
+    {
+      type: 'UpgradeCharacterParameterCondition',
+      playerParameterTag: tag('Upgrade Parameters/Stack Capacity'),
+      targetLevel: 1,
+    },
   ]),
   step('Hire Loungers Cashier', 'Hire a cashier to serve while you are away', [
     { type: 'WorkerHiredCondition', workerTag: tag('Workers/Main Cashier') },

@@ -7,7 +7,8 @@ local entries(kind, group, more=function(path, name) {}) =
   [local path = group[0] + '/' + name; container(kind, path, name) + more(path, name) for name in group[1]];
 local groups(kind, field, more=function(path, name) {}) =
   [container(kind, group[0], group[0]) + { [field]: entries(kind, group, more) } for group in vocabulary[kind]];
-local onScreen(kind, screen) = std.flatMap(function(group) entries(kind, group), [g for g in vocabulary[kind] if g[0] == screen]);
+local onScreen(kind, screen) =
+  std.flatMap(function(group) entries(kind, group), [g for g in vocabulary[kind] if g[0] == screen]);
 
 // How many of each are made with the level, and the most that are kept, so that play seldom makes or destroys one.
 local poolSizes = {
@@ -38,7 +39,10 @@ local pool(path, name) =
 {
   'tags.json': { type: 'KNTagsDatabase', _groups: groups('tags', '_tags') },
   'events.json': { type: 'KNEventsDatabase', eventsGroupContainers: groups('events', 'eventContianers') },
-  'pools.json': { type: 'KNPoolsDatabase', _prototypesGroupContainers: groups('prototypes', '_prototypeContainers', pool) },
+  'pools.json': {
+    type: 'KNPoolsDatabase',
+    _prototypesGroupContainers: groups('prototypes', '_prototypeContainers', pool),
+  },
   'scenes.json': {
     type: 'KNScenesDatabase',
     _groups: groups('scenes', '_scenes', function(path, name) {

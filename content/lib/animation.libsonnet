@@ -17,7 +17,9 @@
   ],
 
   clip(length, tracks, events=[]):: { length: length, tracks: tracks, events: events },
-  loop(length, tracks):: self.clip(length, tracks) { loop: true },
+  loop(length, tracks):: $.clip(length, tracks) { loop: true },
+  // A controller's layer with only one state.
+  layer(name, clip):: { states: [{ name: name, clip: clip }] },
   // A controller that does nothing but play one loop.
-  looping(length, tracks):: { layers: [{ states: [{ name: 'Loop', clip: $.loop(length, tracks) }] }] },
+  looping(length, tracks):: { layers: [$.layer('Loop', $.loop(length, tracks))] },
 }

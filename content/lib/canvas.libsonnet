@@ -1,7 +1,7 @@
 // The parts that everything on a canvas is made of, and the interface's look. Lengths are canvas units, y is up.
-local objects = import 'objects.libsonnet';
-local palette = import 'palette.libsonnet';
-local component = objects.component;
+local o = import 'objects.libsonnet';
+local c = import 'palette.libsonnet';
+local component = o.component;
 
 {
   // Anchors.
@@ -12,12 +12,12 @@ local component = objects.component;
   topLeft:: [0, 1],
   topRight:: [1, 1],
   bottomLeft:: [0, 0],
-  bottomRight:: [1, 0],
   middle:: [0.5, 0.5],
 
   // Rectangles: one whose own corner or edge is tied to its parent's, one with its middle there, one that fills it.
   at(anchor, position, size):: $.around(anchor, position, size) { pivot: anchor },
-  around(anchor, position, size):: { anchorMin: anchor, anchorMax: anchor, anchoredPosition: position, sizeDelta: size },
+  around(anchor, position, size)::
+    { anchorMin: anchor, anchorMax: anchor, anchoredPosition: position, sizeDelta: size },
   centred(size, position=[0, 0]):: $.around($.middle, position, size),
   stretched(left=0, right=left, top=0, bottom=top):: {
     anchorMin: [0, 0],
@@ -27,7 +27,7 @@ local component = objects.component;
   },
 
   node(name, rect, components=[], children=[])::
-    objects.object(name, {}, [component('RectTransform', rect)] + components, children),
+    o.object(name, {}, [component('RectTransform', rect)] + components, children),
   // Touches pass through an image unless its style says otherwise.
   image(style):: component('Image', { blocksTouches: false } + style),
   box(name, rect, style, children=[]):: $.node(name, rect, [$.image(style)], children),
@@ -61,14 +61,14 @@ local component = objects.component;
 
   // Styles of images.
   round:: { cornerRadius: 1000 },
-  glossy(color):: { color: palette.lighter(color, 0.22), bottomColor: color },
-  floating:: { shadowColor: palette.alpha($.ink, 0.3), shadowOffset: [0, -5], shadowSoftness: 14 },
-  card:: $.floating { color: palette.white, bottomColor: '#f4fafe', cornerRadius: 26 },
-  raised(color):: $.glossy(color) { cornerRadius: 20, shadowColor: palette.darker(color, 0.3), shadowOffset: [0, -5] },
+  glossy(color):: { color: c.lighter(color, 0.22), bottomColor: color },
+  floating:: { shadowColor: c.alpha($.ink, 0.3), shadowOffset: [0, -5], shadowSoftness: 14 },
+  card:: $.floating { color: c.white, bottomColor: '#f4fafe', cornerRadius: 26 },
+  raised(color):: $.glossy(color) { cornerRadius: 20, shadowColor: c.darker(color, 0.3), shadowOffset: [0, -5] },
 
   // Styles of texts.
   plain(fontSize, color=$.ink):: { fontSize: fontSize, color: color, fit: 'Shrink' },
-  outlined(fontSize, outlineColor=$.ink, color=palette.white):: $.plain(fontSize, color) {
+  outlined(fontSize, outlineColor=$.ink, color=c.white):: $.plain(fontSize, color) {
     outlineWidth: fontSize * 0.11,
     outlineColor: outlineColor,
     shadowOffset: [0, -fontSize * 0.06],

@@ -1,8 +1,9 @@
 // People, about 1.8 units tall, facing +z with their feet at the origin. Their looks are in models/people, and their
 // moves and the animator's parameters in animations/person.jsonnet.
 local o = import 'objects.libsonnet';
+local visuals = import 'visuals.libsonnet';
 
-local mesh(model) = o.component('MeshRenderer', { model: 'models/people/' + model });
+local mesh(model) = visuals.mesh('people/' + model);
 
 {
   // Where the parts join the body.
@@ -13,7 +14,8 @@ local mesh(model) = o.component('MeshRenderer', { model: 'models/people/' + mode
 
   local figure(name, look, active=true) =
     local limbs(limb, joint) = [
-      o.object(side[0] + ' ' + limb, { position: [side[1] * joint[0], joint[1], 0] }, [mesh(look + '_' + std.asciiLower(limb))])
+      local model = look + '_' + std.asciiLower(limb);
+      o.object(side[0] + ' ' + limb, { position: [side[1] * joint[0], joint[1], 0] }, [mesh(model)])
       for side in [['Left', -1], ['Right', 1]]
     ];
     o.object(
@@ -24,8 +26,8 @@ local mesh(model) = o.component('MeshRenderer', { model: 'models/people/' + mode
       limbs('Arm', $.joints.shoulder) + limbs('Leg', $.joints.hip)
     ),
 
-  local animated(name, figures, startPhase=0) = o.object(name, {}, [
-    o.component('Animator', { controller: 'animations/person', startPhase: startPhase }),
+  local animated(figures, startPhase=0) = o.object('Graphic', {}, [
+    visuals.animator('person', startPhase),
     o.component('BlobShadow', { size: [1.15, 1.05], strength: 1.2 }),
   ], [
     o.object('Rig', {}, [], figures),
@@ -33,16 +35,16 @@ local mesh(model) = o.component('MeshRenderer', { model: 'models/people/' + mode
   ]),
 
   // `look` is 'player', 'cashier', 'assistant' or 'porter'. `startPhase`, from 0 to 1, keeps neighbours out of step.
-  person(look, name='Graphic', startPhase=0):: animated(name, [figure('Figure', look)], startPhase),
+  person(look, startPhase=0):: animated([figure('Figure', look)], startPhase),
 
-  // Exactly one of its figures should be active; at first it is the outfit numbered `shown`.
-  buyer(name='Graphic', shown=0):: animated(name, std.flattenArrays([
-    [figure(outfit, outfit, outfit == $.outfits[shown]), figure(outfit + '_swim', outfit + '_swim', false)]
+  // Exactly one of its figures should be active; to begin with it is the first outfit.
+  buyer:: animated(std.flattenArrays([
+    [figure(outfit, outfit, outfit == $.outfits[0]), figure(outfit + '_swim', outfit + '_swim', false)]
     for outfit in $.outfits
   ])),
-  // GraphicChanger's `buyerGraphics`, given the path from the object that holds it to the buyer().
-  buyerGraphics(path='Graphic'):: [
-    { main: path + '/Rig/' + outfit, swimSuit: self.main + '_swim' }
+  // GraphicChanger's `buyerGraphics`, for the object that has `buyer` as a child.
+  buyerGraphics:: [
+    { main: 'Graphic/Rig/' + outfit, swimSuit: self.main + '_swim' }
     for outfit in $.outfits
   ],
 }

@@ -1,12 +1,10 @@
-// The look of buildings, rides and items. Nothing here collides or takes part in the game. Each function takes the
-// object's further fields, such as its position, last.
+// The look of buildings, rides and items. Nothing here collides or takes part in the game. `fields` are the object's
+// further fields, such as its position.
 local effects = import 'effects.libsonnet';
 local o = import 'objects.libsonnet';
+local visuals = import 'visuals.libsonnet';
+local animator = visuals.animator, casting = visuals.casting, material = visuals.material, mesh = visuals.mesh;
 
-local mesh(model, fields={}) = o.component('MeshRenderer', { model: 'models/' + model } + fields);
-local casting = { castsShadow: true };
-local material(name) = { material: 'materials/' + name };
-local animator(name, startPhase=0) = o.component('Animator', { controller: 'animations/' + name, startPhase: startPhase });
 local at(x, y, z) = { position: [x, y, z] };
 
 local item(model) = function(fields={}) o.object('Graphic', fields, [mesh(model)]);
@@ -16,7 +14,7 @@ local dirt(model, fliesAt) = o.object('Dirt', { active: false }, [mesh(model)], 
   o.object('Flies', { position: fliesAt }, [animator('flies')], [o.object('Swarm', {}, [mesh('flies')])]),
 ]);
 // It stays level on the water, so that bobbing and hopping leave no wake in the air.
-local trail(name, z, stern, width) = o.object(name, at(0, 0, z), [], [effects.wake(position=[0, 0.06, stern], width=width)]);
+local trail(name, z, stern, width) = o.object(name, at(0, 0, z), [], [effects.wake([0, 0.06, stern], width)]);
 local arrow(controller, pose) = function(fields={})
   o.object('Graphic', fields, [animator(controller)], [o.object('Arrow', pose, [mesh('arrow', material('unlit'))])]);
 
@@ -51,15 +49,16 @@ local arrow(controller, pose) = function(fields={})
     o.object('Screw', at(0, 0, 0.4), [mesh('press_screw')]),
   ]),
 
-  yacht(fields={}, sailing=false):: o.object('Graphic', fields, [animator(if sailing then 'yacht_sailing' else 'yacht')], [
-    o.object('Hull', {}, [], [
-      o.object('Body', {}, [mesh('yacht', casting)]),
-      if sailing then effects.wake(position=[0, 0.3, -3.4], width=2.4),
+  yacht(fields, sailing=false)::
+    o.object('Graphic', fields, [animator(if sailing then 'yacht_sailing' else 'yacht')], [
+      o.object('Hull', {}, [], [
+        o.object('Body', {}, [mesh('yacht', casting)]),
+        if sailing then effects.wake([0, 0.3, -3.4], 2.4),
+      ]),
     ]),
-  ]),
 
   // A ride's origin is on the sand, and `n` is from 1 to 3, from the left. animations/rides.jsonnet moves them.
-  jetSki(n, fields={}):: o.object('Ride', fields, [animator('jet_ski_' + n, n / 4)], [
+  jetSki(n):: o.object('Ride', {}, [animator('jet_ski_' + n, n / 4)], [
     o.object('Craft', at(0, 0, 1.9), [mesh('jet_ski_' + n), o.component('BlobShadow', { size: [1.5, 2.6] })], [
       o.point('Seat', [0, 0.14, -0.05]),
       dirt('jet_ski_dirt', [0, 1.35, -0.1]),
@@ -67,8 +66,10 @@ local arrow(controller, pose) = function(fields={})
     trail('Trail', 1.9, -0.8, 0.9),
   ]),
 
-  skiBoat(n, fields={}):: o.object('Ride', fields, [animator('ski_boat_' + n, n / 4)], [
-    o.object('Boat', at(0, 0, 6), [mesh('ski_boat_' + n), o.component('BlobShadow', { size: [2.1, 3.6] })], [o.point('Hitch', [0, 1, -1.2])]),
+  skiBoat(n):: o.object('Ride', {}, [animator('ski_boat_' + n, n / 4)], [
+    o.object('Boat', at(0, 0, 6), [mesh('ski_boat_' + n), o.component('BlobShadow', { size: [2.1, 3.6] })], [
+      o.point('Hitch', [0, 1, -1.2]),
+    ]),
     o.object('Skier', at(0, 0.04, 1.6), [], [
       o.object('Handle', at(0, 0.07, 0.45), [], [o.object('Grip', at(0, 0, -0.25), [mesh('tow_handle')])]),
     ]),
@@ -76,10 +77,16 @@ local arrow(controller, pose) = function(fields={})
     trail('Skier Trail', 1.6, -0.4, 0.55),
   ]),
 
-  wave(fields={}):: o.object('Graphic', fields, [animator('wave')], [
-    o.object('Swell', { scale: [0.6, 0.02, 0.5] }, [mesh('wave', material('glow'))], [o.object('Crest', {}, [mesh('wave_crest', material('unlit'))])]),
+  wave():: o.object('Graphic', {}, [animator('wave')], [
+    o.object('Swell', { scale: [0.6, 0.02, 0.5] }, [mesh('wave', material('glow'))], [
+      o.object('Crest', {}, [mesh('wave_crest', material('unlit'))]),
+    ]),
   ]),
-  wavePoints:: [[side * point[0], point[1], point[2]] for side in [-1, 1] for point in [[4, 0, -2], [5, 0, 0], [4, 0, 2.5], [3.4, 1.3, 0]]],
+  wavePoints:: [
+    [side * point[0], point[1], point[2]]
+    for side in [-1, 1]
+    for point in [[4, 0, -2], [5, 0, 0], [4, 0, 2.5], [3.4, 1.3, 0]]
+  ],
 
   directionArrow:: arrow('direction_arrow', at(0, 0.1, 0)),
   pointArrow:: arrow('point_arrow', at(0, 2.95, 0) { rotation: [55, 180, 0] }),
@@ -89,9 +96,11 @@ local arrow(controller, pose) = function(fields={})
   surfboardRidden:: item('surfboard_ridden'),
   waterSkis:: item('water_skis'),
   drink:: item('drink'),
-  barrel(fields={}):: o.object('Graphic', fields, [mesh('barrel')], [o.object('Level', at(0, -0.32, 0), [mesh('barrel_juice')])]),
+  barrel():: o.object('Graphic', {}, [mesh('barrel')], [
+    o.object('Level', at(0, -0.32, 0), [mesh('barrel_juice')]),
+  ]),
   // `n` is from 1 to 9.
-  trash(n, fields={}):: item('trash_' + n)(fields),
+  trash(n):: item('trash_' + n)(),
   // `side` is 'left' or 'right'.
-  footprint(side, fields={}):: o.object('Graphic', fields, [mesh('footprint_' + side, material('unlit'))]),
+  footprint(side):: o.object('Graphic', {}, [mesh('footprint_' + side, material('unlit'))]),
 }

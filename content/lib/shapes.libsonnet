@@ -1,16 +1,18 @@
 // Modelling. x is right, y up and z forward; every shape is centred on its origin until it is moved.
 //
 //   local s = import 'shapes.libsonnet', c = import 'palette.libsonnet';
-//   { 'stool.json': s.model([
+//   s.files({ stool: [
 //     s.cylinder(0.3, 0.1, c.coral).at(0, 0.55, 0),
 //     s.rod([0.2, 0, 0], [0.1, 0.5, 0], 0.04, c.wood).mirrored(),
-//   ]) }
+//   ] })
 //
 // Further fields are added with `{ ... }` after a shape:
 //   any but a group   smooth: false for facets; twoSided: true; topColor, to which the colour fades upward
 //   turned shapes     arc (degrees from +z toward +x); stripes (colours, one to a segment); bands (one to a span)
 //
 // Triangles: a box has 12, or 44 with rounded edges; a cylinder 4 to a segment; a sphere 2 * segments * (rings - 1).
+local o = import 'objects.libsonnet';
+
 local pi = 3.141592653589793;
 local degrees(radians) = radians * 180 / pi;
 local atan2(y, x) =
@@ -38,15 +40,16 @@ local flatten(items) = std.flatMap(function(item) if std.isArray(item) then flat
   // From 0 to 1, and always the same for the same number.
   noise(seed):: local x = std.sin(seed * 12.9898 + 4.1) * 43758.5453; x - std.floor(x),
 
-  // Lists of shapes may be nested.
-  model(shapes):: { shapes: flatten(shapes) },
+  // A model's file for each list of shapes. Here and in a group, lists may be nested.
+  files(models):: o.files(std.mapWithKey(function(name, shapes) { shapes: flatten(shapes) }, models)),
   group(shapes):: shape('Group') { shapes: flatten(shapes) },
   // `count` copies round the y axis.
-  around(count, shapes, start=0):: s.group([s.group(shapes).turned(0, start + 360 * i / count, 0) for i in std.range(0, count - 1)]),
+  around(count, shapes, start=0)::
+    s.group([s.group(shapes).turned(0, start + 360 * i / count, 0) for i in std.range(0, count - 1)]),
 
-  // `radius` rounds the edges with `segments` faces each; `taper` is the top's [width, depth] as parts of the bottom's.
-  box(size, color, radius=0, taper=[1, 1], segments=1)::
-    shape('Box') { size: size, color: color, radius: radius, taper: taper, segments: segments },
+  // `radius` rounds the edges; `taper` is the top's [width, depth] as parts of the bottom's.
+  box(size, color, radius=0, taper=[1, 1])::
+    shape('Box') { size: size, color: color, radius: radius, taper: taper, segments: 1 },
   sphere(radius, color, segments=8, rings=5)::
     shape('Sphere') { radius: radius, color: color, segments: segments, rings: rings },
 
@@ -72,7 +75,7 @@ local flatten(items) = std.flatMap(function(item) if std.isArray(item) then flat
   extrude(outline, height, color, bevel=0, taper=[1, 1])::
     shape('Extrusion') { outline: outline, height: height, color: color, bevel: bevel, taper: taper },
   // The outline is [x, y], and the depth runs along z.
-  plate(outline, depth, color, bevel=0):: s.group([s.extrude(outline, depth, color, bevel).turned(-90, 0, 0)]),
+  plate(outline, depth, color):: s.group([s.extrude(outline, depth, color).turned(-90, 0, 0)]),
   // The outline is [z, y], a side view, and the width runs along x.
   slab(outline, width, color):: s.group([s.extrude([[p[1], p[0]] for p in outline], width, color).turned(0, 0, 90)]),
 
@@ -84,6 +87,9 @@ local flatten(items) = std.flatMap(function(item) if std.isArray(item) then flat
   grid(rows, colors):: s.polygons(std.flattenArrays(rows), [], colors) { columns: std.length(rows[0]) },
 
   // Outlines.
+  rectangle(width, height)::
+    local x = width / 2, y = height / 2;
+    [[-x, -y], [-x, y], [x, y], [x, -y]],
   oval(radiusX, radiusZ, count=12)::
     [[radiusX * s.sin(360 * i / count), radiusZ * s.cos(360 * i / count)] for i in std.range(0, count - 1)],
   star(radius, innerRadius, tips=5):: [

@@ -1,10 +1,10 @@
-// Labels, rings and bubbles that stand in the level. Sizes and positions are metres. Each function gives one object of
-// scale 1, to be put below the object that has the component; the paths in the comments start from there.
-local animation = import 'animation.libsonnet';
+// Labels, rings and bubbles that stand in the level. Sizes and positions are metres. Each is one object of scale 1,
+// to be put below the object that has the component; the paths in the comments start from there.
+local a = import 'animation.libsonnet';
 local canvas = import 'canvas.libsonnet';
-local objects = import 'objects.libsonnet';
-local palette = import 'palette.libsonnet';
-local component = objects.component;
+local o = import 'objects.libsonnet';
+local c = import 'palette.libsonnet';
+local component = o.component;
 local centred = canvas.centred;
 
 local unitsPerMetre = 100;
@@ -17,13 +17,13 @@ local worldCanvas(size, settings, children) =
 
 // Just above the sand, so that the two do not flicker.
 local onSand(name, position, size, children, components=[]) =
-  objects.object(name, { position: position }, components, [
+  o.object(name, { position: position }, components, [
     worldCanvas(size, {}, children) + { position: [0, 0.05, 0], rotation: [90, 0, 0] },
   ]);
 
 // Authored facing the game's camera; most are also turned to it while they show.
 local billboard(name, position, size, children, components=[]) =
-  objects.object(name, { position: position, rotation: [50, 0, 0] }, components, [
+  o.object(name, { position: position, rotation: [50, 0, 0] }, components, [
     worldCanvas(size, { drawnOnTop: true }, children),
   ]);
 
@@ -44,20 +44,20 @@ local bubble(name, position, size, children) =
 
 {
   // Marks where to stand. `size` is [width, depth]; `icon` is like 'icons/bin', or null.
-  zoneOutline(size, icon=null, position=[0, 0, 0], name='Outline')::
+  zoneOutline(size, icon=null, position=[0, 0, 0])::
     local units = inUnits(size), iconSide = std.min(130, 0.66 * std.min(units[0], units[1]));
-    onSand(name, position, units, marking(units, palette.alpha('#b9782f', 0.2)) + [
+    onSand('Outline', position, units, marking(units, c.alpha('#b9782f', 0.2)) + [
       if icon != null then canvas.icon('Icon', centred(square(iconSide)), icon),
     ]),
 
   // What a pay zone sells, and the price that is left; it reads best from 2 m square up. `tag` is the identifier of
   // the building or worker. payZoneGraphic holds the paths for the PayZoneGraphic beside it. No system switches the
   // lock: it lies under the price tag, and so shows while that is hidden.
-  payZoneLabel(tag, icon, size=[2.4, 2.4], position=[0, 0, 0])::
+  payZoneLabel(tag, icon, size)::
     local units = inUnits(size), tagHeight = 74, tagY = 22 + tagHeight / 2 - units[1] / 2;
     local tagWidth = std.min(units[0] - 36, 220), fit = tagWidth / 204;  // four digits fit
     local iconSide = std.min(units[0] - 60, units[1] - tagHeight - 40);
-    onSand('Label', position, units, marking(units, palette.alpha('#00b0f0', 0.6)) + [
+    onSand('Label', [0, 0, 0], units, marking(units, c.alpha('#00b0f0', 0.6)) + [
       canvas.icon('Icon', centred(square(iconSide), [0, tagHeight / 2 + 3]), icon),
       canvas.icon('Lock', centred(square(tagHeight - 4), [0, tagY]), 'icons/lock'),
       canvas.box('Cash', centred([tagWidth, tagHeight], [0, tagY]), { cornerRadius: 26 }, [
@@ -77,18 +77,19 @@ local bubble(name, position, size, children) =
   },
 
   // A ring that fills, hidden at first. timerIndicator holds the paths for the TimerIndicator beside it.
-  timerRing(position=[0, 2.6, 0], icon=null, color=palette.green)::
+  timerRing(position=[0, 2.6, 0], icon=null)::
     local side = if icon == null then 100 else 130, ring = canvas.round { ringWidth: 20 };
+    local fill = canvas.glossy(c.green) { fillMethod: 'Radial', fillAmount: 0 };
     billboard('Timer', position, square(side), [
       canvas.box('Disc', centred(square(side)), canvas.round { outlineWidth: 5, outlineColor: canvas.ink }),
       canvas.box('Track', centred(square(side - 22)), ring { color: '#d5e5f0' }),
-      canvas.box('Fill', centred(square(side - 22)), ring + canvas.glossy(color) + { fillMethod: 'Radial', fillAmount: 0 }),
+      canvas.box('Fill', centred(square(side - 22)), ring + fill),
       if icon != null then canvas.icon('Icon', centred(square(side - 68)), icon),
     ]) + canvas.hidden,
   timerIndicator:: { timerObject: 'Timer', timerGraphic: 'Timer', timerFillImage: 'Timer/Canvas/Fill' },
 
   // What a buyer wants. wish holds the paths for the Wish beside it; the bubble itself is at 'Wish'.
-  wishBubble(position=[0, 2.2, 0])::
+  wishBubble(position)::
     bubble('Wish', position, [140, 130], [canvas.icon('Icon', centred(square(100)), 'icons/surfboard')]),
   wish:: { wishContainer: 'Wish', wishIcon: 'Wish/Canvas/Body/Icon' },
 
@@ -97,20 +98,20 @@ local bubble(name, position, size, children) =
     bubble('Bubble', position, [320, 110], [canvas.label('Text', canvas.stretched(24), text, canvas.plain(52))]),
 
   // A bubble with a sprite renderer at 'Bubble/Icon' and a number at 'Bubble/Canvas/Body/Text'.
-  counterBubble(position=[0, 0, 0])::
-    bubble('Bubble', position, [220, 120], [canvas.label('Text', canvas.stretched(110, 16), '', canvas.plain(60))])
+  counterBubble::
+    bubble('Bubble', [0, 0, 0], [220, 120], [canvas.label('Text', canvas.stretched(110, 16), '', canvas.plain(60))])
     + { children+: [$.sprite('Icon', 'icons/cash', 0.85, [-0.5, 0.82, -0.2])] },
 
   // A picture that nothing hides, for the emoji notification.
   sprite(name, icon, side, position=[0, 0, 0])::
-    objects.object(name, { position: position }, [
+    o.object(name, { position: position }, [
       component('SpriteRenderer', { sprite: icon, size: square(side), drawnOnTop: true }),
     ]),
 
   // The number that rises when cash comes in. moneyIndication holds the paths for the MoneyIndication beside it.
-  moneyPopUp(position=[0, 1.6, 0])::
+  moneyPopUp::
     local style = canvas.outlined(84, '#17692f', '#c8ffb0');
-    objects.object('Money', { position: position }, [], [
+    o.object('Money', { position: [0, 1.6, 0] }, [], [
       billboard('Pop Up', [0, 0, 0], [300, 100], [
         canvas.row('Row', canvas.stretched(), spacing=2, children=[
           canvas.label('Plus', centred([50, 100]), '+', style),
@@ -125,25 +126,27 @@ local bubble(name, position, size, children) =
   },
 
   // Says that a stack is full. maxIndicator holds the path for the MaxIndicator beside it.
-  maxMarker(position=[0, 0, 0])::
+  maxMarker(position)::
+    local bold = canvas.plain(50, c.white) { outlineWidth: 1, outlineColor: c.white };
     billboard('Marker', position, [170, 200], [
-      canvas.box('Tag', centred([170, 74], [0, 60]), canvas.round + canvas.glossy(palette.red) + { outlineWidth: 7 }, [
-        canvas.label('Text', canvas.stretched(16), 'MAX', canvas.plain(50, palette.white) { outlineWidth: 1, outlineColor: palette.white }),
+      canvas.box('Tag', centred([170, 74], [0, 60]), canvas.round + canvas.glossy(c.red) + { outlineWidth: 7 }, [
+        canvas.label('Text', canvas.stretched(16), 'MAX', bold),
       ]),
     ]),
   maxIndicator:: { graphic: 'Marker' },
 
   // A hand that shows how to steer. It knows nothing of the player: put it below something that goes away, such as
   // the first pay zone, or let an ObjectsSwitcher show it while the player stands at the start.
-  dragCue(position=[0, 0, 0])::
+  dragCue(position)::
     local reach = 62, seconds = 2.4;
-    local circling = [[seconds * i / 8, [reach * std.sin(i * 0.7854), reach * std.cos(i * 0.7854), 0]] for i in std.range(0, 8)];
+    local onRim(angle) = [reach * std.sin(angle), reach * std.cos(angle), 0];
+    local circling = a.position('Canvas/Knob', [[seconds * i / 8, onRim(i * 0.7854)] for i in std.range(0, 8)]);
     billboard('Drag Cue', position, [520, 420], [
-      canvas.box('Base', centred(square(230)), canvas.round { color: palette.alpha(canvas.ink, 0.25) }),
+      canvas.box('Base', centred(square(230)), canvas.round { color: c.alpha(canvas.ink, 0.25) }),
       canvas.box('Rim', centred(square(230)), canvas.round { ringWidth: 9 }),
       canvas.box('Knob', centred(square(104)), canvas.round + canvas.floating, [
         canvas.icon('Hand', centred(square(150), [14, -58]), 'icons/hand'),
       ]),
       canvas.label('Caption', centred([520, 90], [0, 180]), 'Drag to move', canvas.outlined(72)),
-    ], [component('Animator', { controller: animation.looping(seconds, [animation.position('Canvas/Knob', circling)]) })]),
+    ], [component('Animator', { controller: a.looping(seconds, [circling]) })]),
 }

@@ -1,9 +1,10 @@
+local o = import 'objects.libsonnet';
+
 local texture(name, image, repeatX, repeatZ=repeatX) =
   { name: name, image: 'textures/' + image, tiling: [1 / repeatX, 1 / repeatZ] };
 
-(import 'objects.libsonnet').files({
+o.files({
   unlit: { lit: false },
-  glass: { transparent: true },
   glow: { lit: false, transparent: true },
 
   sand: { lit: false, textures: [texture('_MainTex', 'sand', 12)] },

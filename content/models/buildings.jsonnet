@@ -9,16 +9,21 @@ local boardEmblem = [s.group([
   p.decal(s.symmetric([[0, 0.76], [0.2, 0.45], [0.25, -0.1], [0.13, -0.7]]), c.white),
   above(p.panel(0.1, 1.2, c.coral)),
 ]).turned(0, 0, -35)];
-local jetSkiEmblem = [
-  p.decal([[-0.66, -0.05], [-0.1, 0], [0.05, 0.2], [-0.14, 0.42], [-0.04, 0.5], [0.3, 0.24], [0.74, 0], [0.4, -0.3], [-0.6, -0.3]], c.navy),
-  above(p.decal([[-0.66, -0.34], [-0.4, -0.22], [-0.15, -0.36], [0.1, -0.24], [0.35, -0.36], [0.62, -0.28], [0.4, -0.58], [-0.4, -0.58]], c.sky)),
-];
+local jetSkiEmblem =
+  local top = [[-0.66, -0.05], [-0.1, 0], [0.05, 0.2], [-0.14, 0.42], [-0.04, 0.5], [0.3, 0.24], [0.74, 0]];
+  local ripples = [[-0.66, -0.34], [-0.4, -0.22], [-0.15, -0.36], [0.1, -0.24], [0.35, -0.36], [0.62, -0.28]];
+  [
+    p.decal(top + [[0.4, -0.3], [-0.6, -0.3]], c.navy),
+    above(p.decal(ripples + [[0.4, -0.58], [-0.4, -0.58]], c.sky)),
+  ];
 local drinkEmblem = [
   p.decal(s.symmetric([[0.52, 0.4], [0.06, -0.14], [0.06, -0.48], [0.3, -0.6]]), c.white),
   above(p.decal([[-0.34, 0.3], [0.34, 0.3], [0, -0.08]], p.juice)),
   above(p.decal(s.oval(0.17, 0.17, 6), c.lime).at(0.44, 0.44, 0)),
 ];
-local boltEmblem = [p.decal([[0.24, 0.74], [0.1, 0.16], [0.48, 0.16], [-0.24, -0.74], [-0.1, -0.14], [-0.48, -0.14]], c.yellow)];
+local boltEmblem = [
+  p.decal([[0.24, 0.74], [0.1, 0.16], [0.48, 0.16], [-0.24, -0.74], [-0.1, -0.14], [-0.48, -0.14]], c.yellow),
+];
 local capEmblem = [
   p.decal([[-0.58, -0.2], [-0.52, 0.2], [-0.3, 0.44], [0.02, 0.46], [0.28, 0.26], [0.36, -0.2]], c.white),
   above(p.decal([[-0.58, -0.12], [0.36, -0.08], [0.74, -0.24], [0.7, -0.38], [-0.58, -0.28]], c.yellow)),
@@ -34,7 +39,10 @@ local counter(colors, boards, top) = [
   s.box([3.04, 0.12, 0.84], c.darker(colors[0], 0.3)).at(0, 0.06, 0.04),
   s.extrude(s.roundedRectangle(3.2, 1, 0.2), 0.14, top, 0.04).at(0, 0.93, 0),
 ];
-local signPost(x, color, emblem) = [p.post(2.1, 0.06, c.white).at(x, 0, 0.42), p.sign(0.52, color, emblem).at(x, 2.2, 0.3)];
+local signPost(x, color, emblem) = [
+  p.post(2.1, 0.06, c.white).at(x, 0, 0.42),
+  p.sign(0.52, color, emblem).at(x, 2.2, 0.3),
+];
 
 local till = s.group([
   s.slab([[-0.2, 0], [-0.2, 0.09], [0.08, 0.22], [0.2, 0.22], [0.2, 0]], 0.46, c.navy),
@@ -53,10 +61,11 @@ local mainCounter = [
   s.extrude(s.star(0.2, 0.09), 0.05, c.orange, taper=[0.6, 0.6]).at(-1.1, 1.03, -0.08),
 ];
 
+local zigzag = p.times(13, function(i) [i / 4 - 1.5, 0.28 + 0.14 * (i % 2)]);
 local rentCounter = [
   counter([c.blue, '#4aa3f7'], 9, c.white),
   p.patch(s.roundedRectangle(2.8, 0.62, 0.1, 1), c.sky).at(0, 1.005, 0),
-  p.decal([[1.5, 0.12], [-1.5, 0.12]] + p.times(13, function(i) [i / 4 - 1.5, 0.28 + 0.14 * (i % 2)]), c.white).at(0, 0, -0.39),
+  p.decal([[1.5, 0.12], [-1.5, 0.12]] + zigzag, c.white).at(0, 0, -0.39),
   p.lifeRing(0.28).at(0, 0.46, -0.52),
   signPost(1.42, c.yellow, jetSkiEmblem),
   p.flag(2.5, c.yellow).scaled(-1, 1, 1).at(-1.45, 0, 0.42),
@@ -72,18 +81,20 @@ local pineapple = s.group([
   s.sphere(0.17, p.gold, 6, 3).scaled(1, 1.3, 1).flat().at(0, 0.18, 0),
   s.around(5, [s.polygon([[-0.06, 0.36, 0], [0, 0.62, 0.18], [0.06, 0.36, 0]], c.leaf) { twoSided: true }]),
 ]);
+local hangingLeaf(i, x) =
+  p.decal([[-0.17, 0], [0.17, 0], [0, -0.42]], [c.leaf, c.darkLeaf][i % 2]).at(x, 0, -0.004 * (i % 2));
 local bar = [
   counter(['#e2a846', '#fbdc7c'], 10, '#c0713c'),
-  p.patch(p.rectangle(2.8, 0.62), c.pink).at(0, 1.005, 0),
-  s.group(p.across(3, 10, function(i, x) p.decal([[-0.17, 0], [0.17, 0], [0, -0.42]], [c.leaf, c.darkLeaf][i % 2]).at(x, 0, -0.004 * (i % 2))))
-  .turned(14, 0, 0).at(0, 0.9, -0.51),
+  p.patch(s.rectangle(2.8, 0.62), c.pink).at(0, 1.005, 0),
+  s.group(p.across(3, 10, hangingLeaf)).turned(14, 0, 0).at(0, 0.9, -0.51),
   signPost(-1.42, c.pink, drinkEmblem),
   torch.at(1.5, 0, 0.42),
   p.bottle(c.green).at(-1.25, 1, 0),
   p.bottle(c.red).at(-1, 1, 0.16),
   pineapple.at(-0.72, 1, 0.1),
   s.group([
-    s.lathe([[0.2, 0], [0.2, 0.12], [0.22, 0.46], [0.2, 0.58], [0, 0.68]], c.white, 6).at(0, 0, 0.24) { bands: [c.slate, p.juice, p.glass, c.white] },
+    s.lathe([[0.2, 0], [0.2, 0.12], [0.22, 0.46], [0.2, 0.58], [0, 0.68]], c.white, 6).at(0, 0, 0.24)
+    { bands: [c.slate, p.juice, p.glass, c.white] },
     s.rod([0, 0.24, 0.1], [0, 0.2, -0.1], 0.05, c.slate, 4),
     s.sphere(0.08, c.red, 4, 2).at(0, 0.32, -0.04),
   ]).at(0.9, 1, 0),
@@ -106,14 +117,17 @@ local rack(color, stock) = [
   stock,
 ];
 local boardRack = rack(c.blue, p.across(2, 4, function(i, x)
-  s.group([p.standingBoard(1.55 + 0.12 * (i % 2), [c.orange, c.teal, c.yellow, c.pink][i])]).turned(13, 0, 0).at(x, 0.2, 0.62 + 0.03 * (i % 2))));
+  local board = p.standingBoard(1.55 + 0.12 * (i % 2), [c.orange, c.teal, c.yellow, c.pink][i]);
+  s.group([board]).turned(13, 0, 0).at(x, 0.2, 0.62 + 0.03 * (i % 2))));
 local skiRack = rack(c.purple, p.across(2, 3, function(i, x)
-  s.group([p.standingSki(1.7, [c.red, c.yellow, c.blue][i]).turned(0, 0, -2).at(0.11, 0, 0).mirrored()]).turned(13, 0, 0).at(x, 0.2, 0.62)));
+  local pair = p.standingSki(1.7, [c.red, c.yellow, c.blue][i]).turned(0, 0, -2).at(0.11, 0, 0).mirrored();
+  s.group([pair]).turned(13, 0, 0).at(x, 0.2, 0.62)));
 
 local cabinColors = [c.coral, c.blue, '#ffbe26', c.teal, c.pink, c.purple];
 local cabin(color) =
   local stripes = [color, c.white], inside = c.darker(color, 0.35);
-  local roofHalf = s.group(p.across(1.8, 5, function(i, z) s.box([1.02, 0.09, 0.36], [color, c.lighter(color, 0.8)][i % 2]).at(0.49, 0, z)));
+  local roofBoard(i, z) = s.box([1.02, 0.09, 0.36], [color, c.lighter(color, 0.8)][i % 2]).at(0.49, 0, z);
+  local roofHalf = s.group(p.across(1.8, 5, roofBoard));
   [
     p.decking(1.7, 1.7, 5, 0.04).at(0, 0.055, -0.05),
     s.box([1.6, 2, 0.08], inside).at(0, 1, 0.74),
@@ -132,18 +146,23 @@ local cabin(color) =
 local curtain(color) =
   local folds = 8, width = 1.2 / 0.79, edge(i, y) = [width * i / folds, y, 0.07 * (i % 2)];
   p.times(folds, function(i)
-    s.polygon([edge(i, 0.14), edge(i, 1.9), edge(i + 1, 1.9), edge(i + 1, 0.14)], [c.lighter(color, 0.15), c.cream][i % 2]));
+    local shade = [c.lighter(color, 0.15), c.cream][i % 2];
+    s.polygon([edge(i, 0.14), edge(i, 1.9), edge(i + 1, 1.9), edge(i + 1, 0.14)], shade));
 local stink =
   local edge(side) = p.times(7, function(i) [0.09 * s.sin(100 * i) + side * 0.07 * s.sin(20 + 26 * i), 0.15 * i]);
   s.group([p.decal(edge(1) + std.reverse(edge(-1)), '#8fd12e').turned(30, 0, 0)]);
+local crumpledTowel = s.group(p.across(0.9, 5, function(i, x)
+  s.box([0.19, 0.06, 0.5], [c.sky, c.white][i % 2]).turned(0, 7 * i, 20 - 40 * (i % 2)).at(x * 0.92, 0, 0)));
 local cabinDirt = [
   p.puddle(0.85, p.mud, 1).at(0, 0.07, -0.8),
-  [stink.scaled(wisp[2]).at(wisp[0], 0.35, wisp[1]) for wisp in [[-0.62, -1.25, 0.9], [0.05, -1.1, 1.15], [0.66, -1.3, 0.8]]],
+  [
+    stink.scaled(wisp[2]).at(wisp[0], 0.35, wisp[1])
+    for wisp in [[-0.62, -1.25, 0.9], [0.05, -1.1, 1.15], [0.66, -1.3, 0.8]]
+  ],
   p.puddle(0.42, '#b0854f', 5).at(-0.05, 0.08, -0.8),
   p.puddle(0.36, p.mud, 20).at(-0.5, 0.04, -1.42),
   p.puddle(0.24, p.mud, 33).at(0.68, 0.04, -1.5),
-  s.group(p.across(0.9, 5, function(i, x) s.box([0.19, 0.06, 0.5], [c.sky, c.white][i % 2]).turned(0, 7 * i, 20 - 40 * (i % 2)).at(x * 0.92, 0, 0)))
-  .turned(0, 20, 0).at(0.3, 0.14, -0.95),
+  crumpledTowel.turned(0, 20, 0).at(0.3, 0.14, -0.95),
   p.can(c.red).turned(90, 60, 0).at(-0.5, 0.2, -1),
   p.peel.at(0.1, 0.05, -1.45),
 ];
@@ -155,15 +174,17 @@ local flies = [
   for fly in [[0, 0.5, 0], [130, 0.36, 0.25], [235, 0.55, -0.15]]
 ];
 
+local recyclingArrow = p.decal(
+  [[-0.11, -0.13], [-0.11, -0.06], [0.03, -0.06], [0.03, -0.01], [0.14, -0.095], [0.03, -0.18], [0.03, -0.13]], c.white
+);
 local bin = [
   s.lathe([[0.33, 0], [0.42, 0.85]], c.green, 12).flat() { stripes: [c.green, '#35ad55'] },
-  s.lathe([[0.42, 0.8], [0.47, 0.83], [0.47, 0.95], [0.35, 0.95], [0.33, 0.72], [0, 0.72]], c.white, 12) { bands: [c.white, c.white, c.white, c.slate, c.ink] },
+  s.lathe([[0.42, 0.8], [0.47, 0.83], [0.47, 0.95], [0.35, 0.95], [0.33, 0.72], [0, 0.72]], c.white, 12)
+  { bands: [c.white, c.white, c.white, c.slate, c.ink] },
   s.lathe([[0, 0.02], [0.34, 0], [0.44, 0], [0.4, 0.08], [0, 0.15]], c.green, 12).turned(108, 0, 0).at(0, 1.32, 0.53)
   { bands: [c.lime, c.green, c.green, c.green] },
-  s.group([
-    s.group([p.decal([[-0.11, -0.13], [-0.11, -0.06], [0.03, -0.06], [0.03, -0.01], [0.14, -0.095], [0.03, -0.18], [0.03, -0.13]], c.white)]).turned(0, 0, angle)
-    for angle in [0, 120, 240]
-  ]).turned(-6, 0, 0).at(0, 0.42, -0.39),
+  s.group([s.group([recyclingArrow]).turned(0, 0, angle) for angle in [0, 120, 240]])
+  .turned(-6, 0, 0).at(0, 0.42, -0.39),
   s.sphere(0.15, c.cream, 5, 3).flat().at(-0.1, 0.82, 0.08),
   p.bottle(c.sky).turned(0, 0, -22).at(0.06, 0.66, 0),
 ];
@@ -174,7 +195,7 @@ local chest = [
   s.group([
     s.box([1, 0.5, 0.6], c.darkWood, taper=[1.08, 1.08]).at(0, 0.25, 0),
     s.box([1.14, 0.08, 0.7], p.gold).at(0, 0.48, 0),
-    p.patch(p.rectangle(1, 0.56), '#6d4029').at(0, 0.525, 0),
+    p.patch(s.rectangle(1, 0.56), '#6d4029').at(0, 0.525, 0),
     s.box([0.12, 0.46, 0.68], p.gold).at(0.36, 0.23, 0).mirrored(),
     s.plate(s.symmetric([[0.1, 0.12], [0.1, -0.05], [0, -0.13]]), 0.05, p.gold).at(0, 0.34, -0.35),
     s.lathe([[0.48, 0.52], [0.3, 0.66], [0, 0.72]], p.gold, 8).scaled(1, 1, 0.56).flat() { topColor: '#fff08a' },
@@ -195,11 +216,14 @@ local press = [
   s.box([0.16, 2.1, 0.2], c.red).at(0.7, 1.25, 0.4).mirrored(),
   s.box([1.76, 0.2, 0.28], c.red).at(0, 2.25, 0.4),
   p.sign(0.34, c.orange, orangeEmblem).at(-0.72, 1.85, 0.12),
-  s.lathe([[0.25, 0.22], [0.25, 0.95], [0.6, 1.05], [0.6, 1.18], [0, 1.14]], c.silver, 8).scaled(1, 1, 0.8).at(0, 0, 0.4) { bands: [c.slate, c.silver, c.white, p.juice] },
-  s.lathe([[0.44, 1.15], [0.46, 1.55], [0.38, 1.55]], c.teal, 10).scaled(1, 1, 0.85).at(0, 0, 0.4) { stripes: [c.teal, c.mint] },
+  s.lathe([[0.25, 0.22], [0.25, 0.95], [0.6, 1.05], [0.6, 1.18], [0, 1.14]], c.silver, 8)
+  .scaled(1, 1, 0.8).at(0, 0, 0.4) { bands: [c.slate, c.silver, c.white, p.juice] },
+  s.lathe([[0.44, 1.15], [0.46, 1.55], [0.38, 1.55]], c.teal, 10).scaled(1, 1, 0.85).at(0, 0, 0.4)
+  { stripes: [c.teal, c.mint] },
   s.disc(0.39, p.juice, 8).scaled(1, 1, 0.85).at(0, 1.52, 0.4),
   [fruit(0.15).at(x, 1.58, 0.24) for x in [-0.18, 0.16]],
-  s.group([s.box([0.24, 0.09, 0.42], c.white), p.patch(p.rectangle(0.14, 0.42), p.juice).at(0, 0.05, 0)]).turned(-12, 0, 0).at(0, 1.1, -0.22),
+  s.group([s.box([0.24, 0.09, 0.42], c.white), p.patch(s.rectangle(0.14, 0.42), p.juice).at(0, 0.05, 0)])
+  .turned(-12, 0, 0).at(0, 1.1, -0.22),
   [fruit(0.16).at(spot[0], spot[1], spot[2]) for spot in [[-0.66, 0.36, -0.45], [0.66, 0.36, -0.25]]],
 ];
 local pressScrew = [
@@ -214,7 +238,8 @@ local window(color) = s.group([
   p.panel(0.05, 0.5, c.white).at(0, 0, -0.02),
   s.box([0.72, 0.12, 0.16], color).at(0, -0.34, -0.05),
 ]);
-local doorway(width, height, color) = p.decal(s.symmetric([[0, height], [width * 0.35, height - 0.08], [width / 2, height - 0.3], [width / 2, 0]]), color);
+local doorway(width, height, color) =
+  p.decal(s.symmetric([[0, height], [width * 0.35, height - 0.08], [width / 2, height - 0.3], [width / 2, 0]]), color);
 local hut(color, emblem, outside) = [
   p.decking(2.6, 2.2, 6, 0.1).at(0, 0.115, 0),
   s.box([2.2, 1.7, 1.5], color).at(0, 0.95, 0.15),
@@ -243,8 +268,9 @@ local surfPoint = [s.group([
   s.group([p.standingBoard(1.7, c.blue, c.white)]).turned(10, 0, -7).at(0.05, -0.1, -0.08),
 ]).at(-1, 0, 0)];
 
-local pile(height) = s.lathe([[0.13, -0.2], [0.13, height - 0.28], [0.13, height - 0.14], [0.13, height], [0, height + 0.04]], c.darkWood, 6)
-                     { bands: [c.darkWood, c.cream, c.darkWood, c.paleWood] };
+local pile(height) =
+  local profile = [[0.13, -0.2], [0.13, height - 0.28], [0.13, height - 0.14], [0.13, height], [0, height + 0.04]];
+  s.lathe(profile, c.darkWood, 6) { bands: [c.darkWood, c.cream, c.darkWood, c.paleWood] };
 local skiDock = [
   p.decking(1.4, 2.8, 9, 0.2).at(0, 0.06, 0.8),
   pile(0.45).at(0.7, 0, -0.45).mirrored(),
@@ -258,6 +284,8 @@ local jetSkiDock = [s.group([
   p.times(3, function(i) p.ball(0.15, [c.red, c.white][i % 2]).at(1.15, 0.06, 1.8 + 0.6 * i)),
 ]).mirrored()];
 
+local roofStripe(i, x) =
+  s.polygon([[x - 3 / 14, 0, -1.5], [0, 1.1, 0], [x + 3 / 14, 0, -1.5]], [c.coral, c.white][i % 2]);
 local gate = [
   s.box([2.8, 0.14, 2.6], c.white).at(0, -0.04, 0),
   s.box([0.16, 2.2, 2.3], c.cream).at(1.2, 1.1, 0).mirrored(),
@@ -266,7 +294,7 @@ local gate = [
   p.post(2.2, 0.12, c.white).at(1.24, 0, -1.16).mirrored(),
   window(c.leaf).at(0.56, 1.1, -1.17).mirrored(),
   s.around(4, [
-    p.across(3, 7, function(i, x) s.polygon([[x - 3 / 14, 0, -1.5], [0, 1.1, 0], [x + 3 / 14, 0, -1.5]], [c.coral, c.white][i % 2])),
+    p.across(3, 7, roofStripe),
     p.awning(3, 0.01, 0, 7, [c.coral, c.white]).at(0, 0, -1.49),
   ]).scaled(1, 1, 0.93).at(0, 2.22, 0),
   p.sign(0.52, c.blue, sunEmblem).at(0, 2.75, -1.15),
@@ -276,33 +304,43 @@ local gate = [
 local pier = [
   p.decking(2.2, 9, 24, 0.16).at(0, 0.25, 4.5),
   p.times(3, function(i) pile(0.85).at(1.08, 0, 0.3 + 4.25 * i).mirrored()),
-  p.patch(p.rectangle(1.06, 8.8), p.gold).at(0, 0.26, 4.5),
-  p.patch(p.rectangle(0.9, 8.8), c.red).at(0, 0.27, 4.5),
+  p.patch(s.rectangle(1.06, 8.8), p.gold).at(0, 0.26, 4.5),
+  p.patch(s.rectangle(0.9, 8.8), c.red).at(0, 0.27, 4.5),
   p.lifeRing(0.24).at(-1.08, 0.55, 0.1),
   p.flag(2.6, c.blue).at(-1.08, 0, 8.8),
 ];
 
+local hammock =
+  local sling(z, rise) = p.times(7, function(i)
+    local x = (i - 3) / 3;
+    [1.35 * x, 0.55 + 0.7 * x * x + rise * (1 - x * x), 1.3 + z * (1 - x * x * x * x)]);
+  local rows = [sling(-0.42, 0.06), sling(-0.15, -0.06), sling(0.1, -0.04), sling(0.3, 0.16)];
+  p.times(3, function(i) s.grid(rows[i:i + 2], [c.orange, c.yellow][i % 2]) { twoSided: true });
+local coolBox = s.group([
+  s.box([0.56, 0.34, 0.4], c.blue, 0.04).at(0, 0.17, 0),
+  s.box([0.6, 0.1, 0.44], c.white, 0.04).at(0, 0.38, 0),
+]);
 local restArea = [
   p.patch(s.roundedRectangle(2.9, 2.6, 0.3), c.staff).at(0, 0.016, -0.15),
   p.patch(s.roundedRectangle(2.6, 2.3, 0.2), c.cream).at(0, 0.022, -0.15),
-  p.across(2.1, 5, function(i, z) p.patch(p.rectangle(2.6, 0.16), [c.mint, c.coral][i % 2]).at(0, 0.028, z - 0.15)),
+  p.across(2.1, 5, function(i, z) p.patch(s.rectangle(2.6, 0.16), [c.mint, c.coral][i % 2]).at(0, 0.028, z - 0.15)),
   p.post(2.24, 0.09).at(1.4, 0, 1.35).mirrored(),
   p.awning(3, 0.6, 0.22, 9, [c.staff, c.white]).at(0, 2.4, 1.55),
-  local sling(z, rise) = p.times(7, function(i) local x = (i - 3) / 3; [1.35 * x, 0.55 + 0.7 * x * x + rise * (1 - x * x), 1.3 + z * (1 - x * x * x * x)]);
-  local rows = [sling(-0.42, 0.06), sling(-0.15, -0.06), sling(0.1, -0.04), sling(0.3, 0.16)];
-  p.times(3, function(i) s.grid(rows[i:i + 2], [c.orange, c.yellow][i % 2]) { twoSided: true }),
+  hammock,
   s.box([0.36, 0.14, 0.4], c.white, 0.06).turned(0, 0, -28).at(-0.62, 0.78, 1.25),
-  s.group([s.box([0.56, 0.34, 0.4], c.blue, 0.04).at(0, 0.17, 0), s.box([0.6, 0.1, 0.44], c.white, 0.04).at(0, 0.38, 0)]).turned(0, 20, 0).at(1.15, 0, 0.55),
+  coolBox.turned(0, 20, 0).at(1.15, 0, 0.55),
 ];
 
 local arrow = [
   s.extrude(s.symmetric([[0, 0.71], [0.68, -0.07], [0.29, -0.07], [0.29, -0.62]]), 0.06, c.white),
-  s.extrude(s.symmetric([[0, 0.6], [0.52, 0], [0.22, 0], [0.22, -0.55]]), 0.14, '#d93a1e', 0.06).at(0, 0.06, 0) { topColor: '#ff7a21' },
+  s.extrude(s.symmetric([[0, 0.6], [0.52, 0], [0.22, 0], [0.22, -0.55]]), 0.14, '#d93a1e', 0.06).at(0, 0.06, 0)
+  { topColor: '#ff7a21' },
 ];
 
-local numbered(name, model) = { [name + '_' + (i + 1)]: model(cabinColors[i]) for i in std.range(0, std.length(cabinColors) - 1) };
+local cabins = p.numbered('cabin', std.map(cabin, cabinColors));
+local curtains = p.numbered('curtain', std.map(curtain, cabinColors));
 
-(import 'objects.libsonnet').files(std.mapWithKey(function(name, shapes) s.model(shapes), numbered('cabin', cabin) + numbered('curtain', curtain) + {
+s.files(cabins + curtains + {
   main_counter: mainCounter,
   rent_counter: rentCounter,
   bar: bar,
@@ -325,4 +363,4 @@ local numbered(name, model) = { [name + '_' + (i + 1)]: model(cabinColors[i]) fo
   pier: pier,
   rest_area: restArea,
   arrow: arrow,
-}))
+})

@@ -1,19 +1,18 @@
 // The composition root, the game's flow from level to level, and the debug overlay. It stays loaded for the whole run.
 local canvas = import 'canvas.libsonnet';
+local graph = import 'graph.libsonnet';
 local ids = import 'ids.libsonnet';
-local objects = import 'objects.libsonnet';
-local component = objects.component;
+local o = import 'objects.libsonnet';
+local component = o.component, onScreen = graph.onScreen;
 
-local databases = [
-  'events', 'pools', 'scenes', 'tags', 'ui',
-  'activities', 'audio', 'bubbles', 'buildings', 'game_settings', 'items', 'player_parameters', 'products', 'tasks',
-  'tutorial', 'worker_parameters', 'workers',
-];
+local frameworkDatabases = ['events', 'pools', 'scenes', 'tags', 'ui'];
+local gameDatabases =
+  ['activities', 'audio', 'bubbles', 'buildings', 'game_settings', 'items', 'player_parameters', 'products', 'tasks']
+  + ['tutorial', 'worker_parameters', 'workers'];
 
 local state(name, actions, transitions) = { name: name, actions: actions, transitions: transitions };
 local next(to) = { to: to };
 local when(condition, to) = { to: to, condition: condition };
-local onScreen(task, path) = component(task, { _screen: ids.screen(path) });
 local show(path) = onScreen('ShowScreenActionTask', path);
 local poolsReady = component('IsPoolServiceInitializedConditionTask');
 
@@ -28,7 +27,7 @@ local flow = [
     when(onScreen('ShowScreenConditionTask', 'Screens/Game'), 'Play'),
     next('Show'),
   ]),
-  state('Play', [], [when(component('EventReceivedConditionTask', { Event: ids.event('Game/ReloadLevel') }), 'Sail')]),
+  state('Play', [], [when(graph.received('Game/ReloadLevel'), 'Sail')]),
   state('Sail', [
     show('Screens/Loading'),
     component('WaitActionTask', { seconds: 0.4 }),  // until the loading screen covers the beach
@@ -44,13 +43,13 @@ local flow = [
 local debugLine(name, y) =
   canvas.label(name, canvas.at(canvas.bottomLeft, [12, y], [400, 24]), '', canvas.outlined(18) { alignment: 'Left' });
 
-objects.files({
-  context: objects.scene('Context', [
-    objects.object('Context Root', {}, [
-      component('ContextRoot', { databases: ['databases/' + name for name in databases] }),
+o.files({
+  context: o.scene('Context', [
+    o.object('Context Root', {}, [
+      component('ContextRoot', { databases: ['databases/' + name for name in frameworkDatabases + gameDatabases] }),
       component('AppLoaderView', { _uiSceneAssetReference: 'scenes/ui' }),
     ]),
-    objects.object('Flow', {}, [component('FSMOwner', { states: flow }), component('KNGraphRunnerView')]),
+    o.object('Flow', {}, [component('FSMOwner', { states: flow }), component('KNGraphRunnerView')]),
     canvas.overlay('Debug', 2000, [
       component('DebugUI', { _buildVersionData: 'build_version', fpsLabel: 'FPS', versionLabel: 'Version' }),
     ], [debugLine('FPS', 34), debugLine('Version', 10)]),

@@ -22,7 +22,8 @@ local surfLane = { x: -14.6, width: 9, end: 27 };
 
 local camera =
   local offset = [0, 24.3, -20];
-  o.entity('Camera', { position: [start[0] + offset[0], offset[1], start[1] + offset[2]], rotation: [50, 0, 0] }, [o.component('Camera')])
+  local position = [start[0] + offset[0], offset[1], start[1] + offset[2]];
+  o.entity('Camera', { position: position, rotation: [50, 0, 0] }, [o.component('Camera')])
   + with('CameraRef', { instance: '.' }) + with('CameraSettings', { offset: offset, focusOnTargetSpeed: 3 });
 
 local arrows =
@@ -34,7 +35,7 @@ local arrows =
 // Shows how to steer while the player stands at the start, until the counter has been built.
 local steeringCue =
   o.entity('Steering Cue', at(start), [], [widgets.dragCue([0, 0, -5.8])]) + parts.trigger([1.5, 1.5])
-  + with('SimpleInteractionZone', { movingInteraction: true }) + with('ObjectsSwitcher', { activeOnInteract: ['Drag Cue'] });
+  + parts.simpleZone + with('ObjectsSwitcher', { activeOnInteract: ['Drag Cue'] });
 
 local ground =
   local width = beach.right - beach.left, depth = beach.shore - beach.back, middle = (beach.shore + beach.back) / 2;
@@ -49,7 +50,12 @@ local ground =
     o.component('NavMeshSurface', {
       walkable: [
         { x: beach.left + margin, y: beach.back + margin, width: width - 2 * margin, height: depth - 2 * margin },
-        { x: surfLane.x - surfLane.width / 2, y: beach.shore - 1, width: surfLane.width, height: surfLane.end - beach.shore + 2 },
+        {
+          x: surfLane.x - surfLane.width / 2,
+          y: beach.shore - 1,
+          width: surfLane.width,
+          height: surfLane.end - beach.shore + 2,
+        },
       ] + [{ x: gate[0] - 0.6, y: gate[1] - 0.6, width: 1.2, height: 3 } for gate in std.objectValues(gates)],
     }),
   ]);
@@ -60,8 +66,11 @@ local surf = [
   for n in [1, 2, 3]
 ];
 
+local surroundings = scenery.beach(gaps=[gate[0] for gate in std.objectValues(gates)]);
+
 local decoration =
   local standing(prop, side) = prop { children+: [parts.solid([side, side])] };
+  local palms = [[-19.9, 4.4, 10], [-8.4, -12.2, 200], [8.6, -12.3, 150]];  // [x, z, yaw]
   local sunbathing(x, z, color, other) = [
     standing(scenery.parasol(x, z, color), 0.2),
     scenery.towel(x - 1.1, z - 0.7, other, 12),
@@ -71,9 +80,9 @@ local decoration =
     'Decoration',
     {},
     [],
-    sunbathing(-18.4, -5, 'yellow', 'blue') + sunbathing(-14, -5.2, 'pink', 'teal') + sunbathing(7, -2.4, 'blue', 'coral')
-    + sunbathing(18.4, 3.2, 'coral', 'yellow')
-    + [standing(scenery.palm(p[0], p[1], p[2], 0.9), 0.5) for p in [[-19.9, 4.4, 10], [-8.4, -12.2, 200], [8.6, -12.3, 150]]]
+    sunbathing(-18.4, -5, 'yellow', 'blue') + sunbathing(-14, -5.2, 'pink', 'teal')
+    + sunbathing(7, -2.4, 'blue', 'coral') + sunbathing(18.4, 3.2, 'coral', 'yellow')
+    + [standing(scenery.palm(palm[0], palm[1], palm[2], 0.9), 0.5) for palm in palms]
     + [scenery.lamp(x, -15.7) for x in [-17, -10, -3.2, 13.6, 19]] + [scenery.bench(x, -15.5) for x in [-6.6, 16.2]]
     + [
       scenery.sandcastle(-8.4, 7.4, 20),
@@ -106,14 +115,22 @@ local quietShore = o.object('Quiet Shore', {}, [], [
 o.files({
   level_1: o.scene(
     'Level 1',
-    [camera, characters.player(start), arrows, steeringCue, ground, quietShore, scenery.beach(gaps=[gate[0] for gate in std.objectValues(gates)]), decoration]
+    [camera, characters.player(start), arrows, steeringCue, ground, quietShore, surroundings, decoration]
     + surf
     + amenities.treasure([3.6, 2.6])
 
     + counters.main(mainCounter, parts.removing('/Steering Cue'))
     + characters.cashier('Workers/Main Cashier', 'Buildings/Main Issue Zone', mainCounter, [-3, -0.9])
     + counters.rack('Buildings/Surfboard Generator', [-3.6, -9], -1, props.boardRack, 'Items/Surfboard', 'surfboard')
-    + counters.rack('Buildings/Water Ski Generator', [3.6, -9], 1, props.skiRack, 'Items/Water Skis', 'water_skis', parts.adding('/Main Issue Zone/Water Skis'))
+    + counters.rack(
+      'Buildings/Water Ski Generator',
+      [3.6, -9],
+      1,
+      props.skiRack,
+      'Items/Water Skis',
+      'water_skis',
+      parts.adding('/Main Issue Zone/Water Skis')
+    )
 
     + facilities.changingRooms(
       [[-6.6 - 2.4 * i, -1.2] for i in std.range(0, 5)],
@@ -121,7 +138,12 @@ o.files({
       'Rooms Bin'
     )
     + amenities.bin('Rooms Bin', [-3.6, 1.8], 'Changing Room Trash')
-    + facilities.surfing([[surfLane.x + x, 8.2] for x in [3, 0, -3]], [-12.6, 5], [surfLane.x, surfLane.end], [surfLane.x, beach.shore])
+    + facilities.surfing(
+      [[surfLane.x + x, 8.2] for x in [3, 0, -3]],
+      [-12.6, 5],
+      [surfLane.x, surfLane.end],
+      [surfLane.x, beach.shore]
+    )
     + facilities.waterSkiing([[x, 8.6] for x in [-5.5, -1.5, 2.5]], [-2, 6.3])
 
     + counters.rental(rental, parts.removing('/Quiet Shore'))
@@ -139,7 +161,13 @@ o.files({
     + amenities.staffHut([-17.6, -11.6])
     + amenities.yacht([18, 7.4])
 
-    + amenities.entrance('Main', gates.main, ['Surfing', 'Water Skiing'], economy.buyers.mainGate, tasks.indexOf('open'))
+    + amenities.entrance(
+      'Main',
+      gates.main,
+      ['Surfing', 'Water Skiing'],
+      economy.buyers.mainGate,
+      tasks.indexOf('open')
+    )
     + amenities.entrance('Jet Ski', gates.jetSki, ['Jet Skiing'], economy.buyers.jetSkiGate)
     + amenities.exit(gates.exit)
   ),

@@ -1,8 +1,8 @@
 // The interface. It stays loaded for the whole run.
 local canvas = import 'canvas.libsonnet';
 local loadingScreen = import 'loading_screen.libsonnet';
-local objects = import 'objects.libsonnet';
-local palette = import 'palette.libsonnet';
+local o = import 'objects.libsonnet';
+local c = import 'palette.libsonnet';
 local controls = import 'ui/controls.libsonnet';
 
 // Covers the change of levels. The loader scene has its own, since this one comes too late for the start.
@@ -10,11 +10,11 @@ local sailing = controls.screen('Screens/Loading', controls.order.loading, 'Scre
   showAnimations: [controls.fade(0, 1, 0.3)],
   closeAnimations: [controls.fade(1, 0, 0.4) { delay: 0.8 }],
 }, loadingScreen([
-  canvas.label('Caption', canvas.stretched(), 'Sailing to a new beach…', canvas.plain(30, palette.white)),
+  canvas.label('Caption', canvas.stretched(), 'Sailing to a new beach…', canvas.plain(30, c.white)),
 ]));
 
-objects.files({
-  ui: objects.scene(
+o.files({
+  ui: o.scene(
     'UI',
     (import 'ui/hud.libsonnet') + (import 'ui/pop_ups.libsonnet') + (import 'ui/tutorial.libsonnet') + [sailing],
   ),

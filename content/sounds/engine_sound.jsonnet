@@ -18,7 +18,10 @@ local running = {
     running {
       gain: 0.3,
       frequency: revs,
-      partials: [[n, (if n == 1 then 0.6 else 1) / std.pow(n, 0.85) / (1 + std.pow(n / 11, 4)), 0] for n in std.range(1, 18)],
+      partials: [
+        [n, (if n == 1 then 0.6 else 1) / std.pow(n, 0.85) / (1 + std.pow(n / 11, 4)), 0]
+        for n in std.range(1, 18)
+      ],
       flutter: 0.5,
       flutterRate: scaled(0.5),
     },

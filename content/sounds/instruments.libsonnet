@@ -25,7 +25,6 @@ local noise(at, frequency, gain, seconds, attack) = {
 };
 
 {
-  hertz: hertz,
   noise: noise,
 
   marimba(at, note, gain):
@@ -61,12 +60,20 @@ local noise(at, frequency, gain, seconds, attack) = {
 
   // A bubble: its pitch slides up to the note.
   pop(at, note, gain, seconds): struck(
-    at, [[0, hertz(note) * 0.55], [seconds * 0.3, hertz(note)]], gain, seconds, 0.003,
+    at,
+    [[0, hertz(note) * 0.55], [seconds * 0.3, hertz(note)]],
+    gain,
+    seconds,
+    0.003,
     [[1, 1, seconds * 1.5], [2, 0.18, seconds * 0.7]]
   ),
 
   handDrum(at, note, gain): struck(
-    at, [[0, hertz(note) * 1.25], [0.025, hertz(note)]], gain, 0.2, 0.002,
+    at,
+    [[0, hertz(note) * 1.25], [0.025, hertz(note)]],
+    gain,
+    0.2,
+    0.002,
     [[1, 1, 0.25], [1.6, 0.3, 0.1], [2.3, 0.15, 0.05]]
   ),
 
@@ -75,11 +82,18 @@ local noise(at, frequency, gain, seconds, attack) = {
   // A loop of the sea: each wave, given as [seconds, gain], gathers, breaks and hisses back down the sand.
   surf(seconds, waves): {
     // Two halves overlap all the way round, so that the distant roar has no seam.
-    local roar(at) = { at: at, seconds: seconds, gain: 0.55, frequency: 230, envelope: [[0, 0], [seconds * 0.3, 1], [seconds * 0.7, 1], [seconds, 0]] },
+    local roar(at) = {
+      at: at,
+      seconds: seconds,
+      gain: 0.55,
+      frequency: 230,
+      envelope: [[0, 0], [seconds * 0.3, 1], [seconds * 0.7, 1], [seconds, 0]],
+    },
     local wave(at, gain) = [
       noise(at, [[0, 160], [2, 420], [5.5, 190]], gain * 1.5, 6, 2),
       noise(at + 1.1, [[0, 450], [1.1, 1100], [4.5, 600]], gain * 0.6, 5, 1.1) { resonance: 0.9 },
-      noise(at + 2, [[0, 1800], [4, 3600]], gain * 0.13, 4.8, 1) { resonance: 1.3, flutter: 0.2, flutterRate: [[0, 9], [4, 4]] },
+      noise(at + 2, [[0, 1800], [4, 3600]], gain * 0.13, 4.8, 1)
+      { resonance: 1.3, flutter: 0.2, flutterRate: [[0, 9], [4, 4]] },
     ],
     seconds: seconds,
     loop: true,

@@ -49,9 +49,11 @@ local bridge = [
 
 local marimba(at, note, gain) = [play.marimba(at, note, 0.5 * gain) { pan: -0.2 }];
 local steelPan(at, note, gain) = [play.steelPan(at, note, 0.36 * gain) { pan: 0.2 }];
-local both(at, note, gain) = steelPan(at, note, 0.85 * gain) + marimba(at, note[0] + (std.parseInt(note[1]) - 1), 0.55 * gain);
+local both(at, note, gain) =
+  steelPan(at, note, 0.85 * gain) + marimba(at, note[0] + (std.parseInt(note[1]) - 1), 0.55 * gain);
 
-local section(bars, lead, drums) = [{ chord: chords[bar[0]], melody: bar[1], lead: lead, drums: drums } for bar in bars];
+local section(bars, lead, drums) =
+  [{ chord: chords[bar[0]], melody: bar[1], lead: lead, drums: drums } for bar in bars];
 local score = section(opening + question, marimba, false) + section(opening + answer, steelPan, true)
               + section(bridge, marimba, true) + section(opening + answer, both, true);
 local last = std.length(score) - 1;
@@ -69,7 +71,8 @@ local strum(bar, eighth, gain, beats) = [
   for i in std.range(0, 3)
 ];
 
-local bass(bar, eighth, degree, gain, beats) = [play.bass(time(bar, eighth), score[bar].chord.bass[degree], gain, beats * beat)];
+local bass(bar, eighth, degree, gain, beats) =
+  [play.bass(time(bar, eighth), score[bar].chord.bass[degree], gain, beats * beat)];
 
 local shaker(bar) = [
   play.shaker(time(bar, eighth), if eighth % 2 == 0 then 0.09 else 0.15) { pan: 0.55 }

@@ -25,10 +25,19 @@ local hut(key, place, graphic, icon, event, more) =
     local chest = [0, 1.3];
     [
       parts.cashPile('Treasure', place, 'Start Cash Stack', 2, 3, economy.startBundles + 1)
-      + parts.focusable + with('GenerateID') + with('InitStackOnce', { itemTag: tag('Items/Cash'), count: economy.startBundles })
-      + with('LongGenerator', { productTag: tag('Items/Cash'), spawnPoint: 'Inside', generateTime: economy.secondsPerWashedUpBundle })
+      + parts.focusable + with('GenerateID')
+      + with('InitStackOnce', { itemTag: tag('Items/Cash'), count: economy.startBundles })
+      + with('LongGenerator', {
+        productTag: tag('Items/Cash'),
+        spawnPoint: 'Inside',
+        generateTime: economy.secondsPerWashedUpBundle,
+      })
       + parts.timed(widgets.timerRing([-1, 1, chest[1]]) { scale: [0.55, 0.55, 0.55] })
-      + holding([props.chest(at(chest)), parts.solid([1.2, 0.8], chest), o.point('Inside', parts.position(chest, 0.45))]),
+      + holding([
+        props.chest(at(chest)),
+        parts.solid([1.2, 0.8], chest),
+        o.point('Inside', parts.position(chest, 0.45)),
+      ]),
     ],
 
   // It takes anything, and so frees hands that are full of the wrong thing.
@@ -37,7 +46,8 @@ local hut(key, place, graphic, icon, event, more) =
     [
       o.entity(name, at(place), [o.authored('GarbageContainer')], [props.bin(at(can)), parts.solid([0.9, 0.9], can)])
       + parts.tagged('Stack/' + stackTag) + parts.focusable + parts.stack([parts.position(can, 0.6)], capacity=-1)
-      + parts.outlinedZone([1.6, 1.5], parts.playerAndAssistants, 'icons/bin', standStill=0.2) + parts.takesIn([], destroy=true),
+      + parts.outlinedZone([1.6, 1.5], parts.playerAndAssistants, 'icons/bin', standStill=0.2)
+      + parts.takesIn([], destroy=true),
     ],
 
   // While the player stands at this hut, the camera moves so that both show above the pop-up.
@@ -51,7 +61,8 @@ local hut(key, place, graphic, icon, event, more) =
     + holding([o.entity('View', at([0, -3])) + parts.focusable])
   ),
 
-  staffHut(place):: hut('Buildings/Upgrade Workers', place, props.staffHut, 'upgrade_staff', 'UI/Show Upgrade Workers Pop Up', {}),
+  staffHut(place)::
+    hut('Buildings/Upgrade Workers', place, props.staffHut, 'upgrade_staff', 'UI/Show Upgrade Workers Pop Up', {}),
 
   restArea(place):: [
     o.entity('Rest Area', at(place), [], [props.restArea()])
@@ -76,8 +87,10 @@ local hut(key, place, graphic, icon, event, more) =
     [
       o.object('Pier', at(place), [], [props.pier(at(pier)), props.yacht(at(mooring)) { name: 'Moored Yacht' }]),
       parts.payZone(key, place, [2.6, 2.6], showWhenLocked=true)
-      + with('PayZoneLockBubble', { bubble: 'Bubble' }) + holding([widgets.textBubble([0, 2.3, 0], 'Finish the resort')]),
-      parts.building(key, place, mooring) + with('Boat') + parts.adding('/Sailing Yacht') + parts.removing('/Pier/Moored Yacht'),
+      + with('PayZoneLockBubble', { bubble: 'Bubble' })
+      + holding([widgets.textBubble([0, 2.3, 0], 'Finish the resort')]),
+      parts.building(key, place, mooring) + with('Boat')
+      + parts.adding('/Sailing Yacht') + parts.removing('/Pier/Moored Yacht'),
       props.yacht(at(parts.offset(place, mooring)), sailing=true) { name: 'Sailing Yacht', active: false },
     ],
 }

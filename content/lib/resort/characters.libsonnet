@@ -13,7 +13,8 @@ local body = { center: [0, 0.9, 0], radius: parts.bodyRadius, height: 1.8 };
 
 local carrier(fullWalk, capacity=0, hands={}) =
   parts.stack([people.hands], capacity, hands) + with('StackAnimateHand') + with('Velocity')
-  + with('AnimatorRef', { instance: 'Graphic' }) + with('AnimatorSettings', { maxMovementSpeed: fullWalk, smoothness: 12 });
+  + with('AnimatorRef', { instance: 'Graphic' })
+  + with('AnimatorSettings', { maxMovementSpeed: fullWalk, smoothness: 12 });
 
 // Whoever comes from a pool has its agent switched on once it has been placed.
 local bot(pooled, speed) =
@@ -32,9 +33,10 @@ local worker(name, fields, look, pooled) =
       'Player',
       parts.at(place) { layer: 'Player', rotation: [0, 180, 0] },
       [o.component('CharacterController', body), o.component('AudioListener')],
-      [people.person('player'), widgets.moneyPopUp(), effects.upgradeSparkle(), effects.sandKick(), effects.footprints()]
+      [people.person('player'), widgets.moneyPopUp, effects.upgradeSparkle, effects.sandKick, effects.footprints]
     )
-    + parts.tagged('Player/Player') + with('Player') + with('Controllable') + with('Movable', { initialAngularSpeed: 0.06 })
+    + parts.tagged('Player/Player') + with('Player') + with('Controllable')
+    + with('Movable', { initialAngularSpeed: 0.06 })
     + with('CharacterControllerRef', { instance: '.' }) + carrier(economy.player.speed[0].value)
     + with('StackAnimation', { followSpeed: 12, amplitude: -0.008 })
     + with('SpawnMaxIndicator', { ignoreNotificationArrow: true })
@@ -45,13 +47,13 @@ local worker(name, fields, look, pooled) =
   // What it carries is a little smaller, so that a board fits into a changing room.
   buyer::
     o.entity('Buyer', {}, [], [
-      people.buyer(),
+      people.buyer,
       props.surfboardRidden() { name: 'Surfboard', active: false },
       widgets.wishBubble([0.85, 1.6, -0.4]),  // beside it, clear of whoever serves it
-      effects.happyHearts(),
+      effects.happyHearts,
     ])
     + parts.tagged('Characters/Buyer') + with('Buyer') + carrier(economy.buyers.speed, 1, { scale: [0.82, 0.82, 0.82] })
-    + bot(true, economy.buyers.speed) + with('GraphicChanger', { buyerGraphics: people.buyerGraphics() })
+    + bot(true, economy.buyers.speed) + with('GraphicChanger', { buyerGraphics: people.buyerGraphics })
     + with('SurfboardGraphicRef', { instance: 'Surfboard' }) + with('Emoji', { happy: 'Hearts' })
     + with('Wish', widgets.wish) + with('Bubble', { rotationObject: 'Wish' }),
 
@@ -70,7 +72,8 @@ local worker(name, fields, look, pooled) =
 
   // `place` is the counter's; the cashier leaves room for the player beside it.
   cashier(key, counter, place, payPlace)::
-    local person = o.entity(parts.nameOf(key), parts.at(parts.offset(place, [-0.75, -0.2])) { rotation: [0, 180, 0] }, [], [
+    local pose = parts.at(parts.offset(place, [-0.75, -0.2])) { rotation: [0, 180, 0] };
+    local person = o.entity(parts.nameOf(key), pose, [], [
       people.person('cashier', startPhase=std.abs(place[0]) / 25),
     ]);
     $.forHire(key, payPlace, person, counter),
@@ -78,7 +81,7 @@ local worker(name, fields, look, pooled) =
   // It passes through each end of its route twice, which gives the zone there time to load or unload it.
   porter(restPlace, press, bar)::
     local route = [parts.offset(stop, [x, 0]) for stop in [press, bar] for x in [1.1, -1.1, 1.1]];
-    local points = [o.point('Stop %d' % (i + 1), parts.position(route[i])) for i in std.range(0, std.length(route) - 1)];
+    local points = std.mapWithIndex(function(i, stop) o.point('Stop %d' % (i + 1), parts.position(stop)), route);
     local person = worker('Porter', parts.at(restPlace), 'porter', false) + with('PorterNavigationSettings', {
       stacksForReplenishment: ['/Bar/Barrels'],
       navigationPoints: ['/Porter Route/' + point.name for point in points],

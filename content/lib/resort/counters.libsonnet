@@ -37,7 +37,8 @@ local productPile(name, x, item, icon, stackTag) =
   + parts.outlinedZone([2, 1.6], parts.playerAndAssistants, 'icons/' + icon) + parts.takesIn([item]);
 
 local barrels(place) = [[place[0], 0.5, place[1] + z] for z in [0.42, -0.42]];
-local barrelPallet(place) = [props.pallet([1.1, 1.9], at(place)), parts.solid([1.1, 1.9], place) { name: 'Pallet Solid' }];
+local barrelPallet(place) =
+  [props.pallet([1.1, 1.9], at(place)), parts.solid([1.1, 1.9], place) { name: 'Pallet Solid' }];
 
 {
   main(place, more={}):: counter(
@@ -101,9 +102,10 @@ local barrelPallet(place) = [props.pallet([1.1, 1.9], at(place)), parts.solid([1
       + holding([
         graphic(at(center)),
         parts.solid([2.2, 2.4], center),
-        o.entity('Pickup') + parts.outlinedZone([1.8, 1.8], parts.playerAndAssistants, 'icons/' + icon) + parts.handsOut('..'),
+        o.entity('Pickup') + parts.outlinedZone([1.8, 1.8], parts.playerAndAssistants, 'icons/' + icon)
+        + parts.handsOut('..'),
         o.entity('Generator', at(parts.offset(center, [0, 0.8]), 1)) + parts.trigger([2, 3], layer='Racks')
-        + with('SimpleInteractionZone', { movingInteraction: true }) + with('Generator', { dropCooldown: 0.3 }),
+        + parts.simpleZone + with('Generator', { dropCooldown: 0.3 }),
       ])
       + more
     ),
@@ -116,8 +118,16 @@ local barrelPallet(place) = [props.pallet([1.1, 1.9], at(place)), parts.solid([1
       center,
       parts.stack(barrels(pallet), economy.room.barrels)
       + parts.outlinedZone([2.8, 1.6], parts.playerAndPorter, 'icons/barrel') + parts.handsOut()
-      + with('LongGenerator', { productTag: tag('Items/Bar Barrel'), spawnPoint: 'Spout', generateTime: economy.seconds.pressingBarrel })
+      + with('LongGenerator', {
+        productTag: tag('Items/Bar Barrel'),
+        spawnPoint: 'Spout',
+        generateTime: economy.seconds.pressingBarrel,
+      })
       + parts.timed(widgets.timerRing(parts.position(center, 3.2)))
-      + holding([props.press(at(center)), parts.solid([1.8, 1.6], center), o.point('Spout', [center[0], 0.6, center[1] - 0.45])] + barrelPallet(pallet))
+      + holding([
+        props.press(at(center)),
+        parts.solid([1.8, 1.6], center),
+        o.point('Spout', [center[0], 0.6, center[1] - 0.45]),
+      ] + barrelPallet(pallet))
     ),
 }

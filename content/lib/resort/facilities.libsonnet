@@ -13,23 +13,25 @@ local at = parts.at, holding = parts.holding, with = parts.with;
 local numbers(places) = std.range(1, std.length(places));
 local paths(kind, places) = ['/%s %d' % [kind, n] for n in numbers(places)];
 local row(kind, places, center, make) =
-  std.flattenArrays([parts.forSale('Buildings/%s %d' % [kind, n], places[n - 1], center, make(n)) for n in numbers(places)]);
+  local one(n) = parts.forSale('Buildings/%s %d' % [kind, n], places[n - 1], center, make(n));
+  std.flatMap(one, numbers(places));
 
 local cleaningSpot = [1.6, 1.6];
 // The zone is a simple one, since the other kind would keep the ring for those who wait to be admitted.
 local cleanable(ringAt) =
-  parts.trigger([side - parts.bodyRadius for side in cleaningSpot])
-  + with('SimpleInteractionZone', { movingInteraction: true })
+  parts.trigger([side - parts.bodyRadius for side in cleaningSpot]) + parts.simpleZone
   + parts.timed(widgets.timerRing(ringAt, 'icons/broom'));
 
 // Where assistants look for something to clean, and the bin to which they take the trash.
 local cleaningArea(kind, places, bin) =
-  o.entity(kind + ' Cleaning') + with('CleanerSettings', { objectsToBeCleaned: paths(kind, places), trashContainer: '/' + bin });
+  o.entity(kind + ' Cleaning')
+  + with('CleanerSettings', { objectsToBeCleaned: paths(kind, places), trashContainer: '/' + bin });
 
 local room(n) =
   local cabin = [0, 1.7];
   // Buyers walk in, so only the walls are in their way.
-  local wall(name, size, center) = o.object(name, {}, [o.component('NavMeshObstacle', parts.box(size, parts.offset(cabin, center)))]);
+  local wall(name, size, center) =
+    o.object(name, {}, [o.component('NavMeshObstacle', parts.box(size, parts.offset(cabin, center)))]);
   with('ChangingRoom', {
     cashStack: 'Tips',
     door: 'Graphic/Door',
@@ -53,8 +55,8 @@ local room(n) =
     wall('Right Wall', [0.4, 1.6], [1, 0]),
     wall('Back Wall', [2.4, 0.2], [0, 0.8]),
     o.point('Inside', parts.position(parts.offset(cabin, [0, 0.2])), 180),
-    effects.changingPuff(position=parts.position(cabin, 2.3)),
-    effects.cleanSparkle(position=[0, 1.2, 1]),
+    effects.changingPuff(parts.position(cabin, 2.3)),
+    effects.cleanSparkle([0, 1.2, 1]),
     parts.tips([1.2, 0], 'Changing Room Tips'),
   ]);
 
@@ -68,7 +70,10 @@ local ride(kind, fields, animated, seat, tips) =
   + with('AnimatorRef', { instance: 'Ride' })
   + holding([
     animated {
-      components+: [o.component('KNEntity'), o.component('SendActivityEndsAnimationEventAuthoring', { attachComponentOnObject: '..' })],
+      components+: [
+        o.component('KNEntity'),
+        o.component('SendActivityEndsAnimationEventAuthoring', { attachComponentOnObject: '..' }),
+      ],
     },
     tips,
   ]);
@@ -83,7 +88,8 @@ local jetSki(n) =
   ) + cleanable([0, 2.4, 1.9]) + holding([props.jetSkiDock(), widgets.zoneOutline(cleaningSpot, 'icons/broom')]);
 
 local skiBoat(n) =
-  ride('WaterSkiBoat', { tipsCount: economy.bundlesTipped.waterSki }, props.skiBoat(n), 'Skier', parts.tips([1.5, -0.7], 'Water Ski Point Tips %d' % n))
+  local tips = parts.tips([1.5, -0.7], 'Water Ski Point Tips %d' % n);
+  ride('WaterSkiBoat', { tipsCount: economy.bundlesTipped.waterSki }, props.skiBoat(n), 'Skier', tips)
   + holding([
     props.skiDock(),
     o.entity('Rope', {}, [
@@ -95,7 +101,8 @@ local skiBoat(n) =
 
 {
   changingRooms(places, queuePlaces, bin):: row('Changing Room', places, [0, 1.7], room) + [
-    parts.queue('Changing Rooms', queuePlaces) + with('ChangingRoomsQueue', { changingRooms: paths('Changing Room', places) }),
+    parts.queue('Changing Rooms', queuePlaces)
+    + with('ChangingRoomsQueue', { changingRooms: paths('Changing Room', places) }),
     cleaningArea('Changing Room', places, bin),
   ],
 
@@ -116,11 +123,13 @@ local skiBoat(n) =
   ],
 
   waterSkiing(places, queueHead):: row('Water Ski Point', places, [0, 2], skiBoat) + [
-    parts.queue('Skiing Area', [queueHead], facing=-90) + with('WaterSkiArea', { boats: paths('Water Ski Point', places) }),
+    parts.queue('Skiing Area', [queueHead], facing=-90)
+    + with('WaterSkiArea', { boats: paths('Water Ski Point', places) }),
   ],
 
   jetSkiing(places, queueHead, bin):: row('Jet Ski', places, [0, 1.9], jetSki) + [
-    parts.queue('Ride Jet Ski', [queueHead], facing=-90) + with('RideJetSkiQueue', { changingRooms: paths('Jet Ski', places) }),
+    parts.queue('Ride Jet Ski', [queueHead], facing=-90)
+    + with('RideJetSkiQueue', { changingRooms: paths('Jet Ski', places) }),
     cleaningArea('Jet Ski', places, bin),
   ],
 }

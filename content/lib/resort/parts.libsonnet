@@ -36,10 +36,12 @@ local bodyRadius = 0.35;
   solid(size, center=[0, 0])::
     o.object('Solid', {}, [o.component(type, $.box(size, center)) for type in ['BoxCollider', 'NavMeshObstacle']]),
 
-  trigger(size, center=[0, 0], layer='Zones'):: {
+  trigger(size, layer='Zones'):: {
     layer: layer,
-    components+: [o.component('BoxCollider', $.box(size, center) { isTrigger: true }), o.component('KNTriggerEventsProvider')],
+    components+: [o.component('BoxCollider', $.box(size) { isTrigger: true }), o.component('KNTriggerEventsProvider')],
   },
+  // For a trigger that admits anyone, moving or not.
+  simpleZone:: $.with('SimpleInteractionZone', { movingInteraction: true }),
 
   // With `standStill`, the seconds that one must stand in it; otherwise walking through is enough. The trigger is
   // smaller than the outline, so that it takes more than a toe on the line.
@@ -59,11 +61,15 @@ local bodyRadius = 0.35;
       stackTargetTransforms: names,
       maxObjStackCount: capacity,
       moveCurve: [[0, 0], [0.3, 2.2], [1, 0]],
-    }) + $.holding([o.object(names[i], { position: columns[i] } + anchor) for i in std.range(0, std.length(columns) - 1)]),
+    }) + $.holding(std.mapWithIndex(function(i, column) o.object(names[i], { position: column } + anchor), columns)),
 
   handsOut(pile='.'):: $.with('PickupZone', { stackObject: pile, pickupCooldown: 0.13 }),
-  takesIn(items, destroy=false)::
-    $.with('DropZone', { stackObject: '.', dropItemTags: std.map(tag, items), dropCooldown: 0.11, destroyOnComplete: destroy }),
+  takesIn(items, destroy=false):: $.with('DropZone', {
+    stackObject: '.',
+    dropItemTags: std.map(tag, items),
+    dropCooldown: 0.11,
+    destroyOnComplete: destroy,
+  }),
 
   // `across` by `deep` columns of bundles, which the player takes all at once.
   cashPile(name, place, stackTag, across, deep, capacity)::
@@ -86,7 +92,8 @@ local bodyRadius = 0.35;
     local yaw(i) = if i == 0 then facing else
       local step = [places[i - 1][axis] - places[i][axis] for axis in [0, 1]];
       if step[0] != 0 then 90 * std.sign(step[0]) else 90 - 90 * std.sign(step[1]);
-    local points = [o.point('Place %d' % (i + 1), $.position(places[i]), yaw(i)) for i in std.range(0, std.length(places) - 1)];
+    local points =
+      std.mapWithIndex(function(i, place) o.point('Place %d' % (i + 1), $.position(place), yaw(i)), places);
     o.entity(name + ' Queue', {}, [], points) + $.tagged('Queue/' + name)
     + $.with('QueueZone', { queuePoints: [point.name for point in points] })
     + (if limit == null then {} else $.with('QueueZoneLimit', { maxCharactersCount: limit })),
@@ -118,7 +125,7 @@ local bodyRadius = 0.35;
       o.authored('Building', { knTag: tag(key) }),
       o.authored('Init'),
       o.authored('BuildingUnlockVFX', { vfx: 'Confetti' }),
-    ], [effects.unlockConfetti(position=$.position(center, 1))]) + $.focusable + {
+    ], [effects.unlockConfetti($.position(center, 1))]) + $.focusable + {
       local linked = self.linked,
       linked:: { objectsToEnable: [], objectsToDisable: [] },
       components+: [o.authored('ObjectsEnabling', linked)],
@@ -131,8 +138,9 @@ local bodyRadius = 0.35;
   forSale(key, place, center, parts)::
     local clearOfThePrice = if center[1] < 0 then [0.8, -1.5] else [0, 0];
     local plot = $.offset($.offset(place, center), clearOfThePrice), name = $.nameOf(key) + ' Plot';
+    local building = $.building(key, place, center);
     [$.payZone(key, place)] + (
-      if center == [0, 0] || plot[1] > 9 then [$.building(key, place, center) + parts]
-      else [$.building(key, place, center) + $.removing('/' + name) + parts, scenery.wildPatch(plot[0], plot[1]) { name: name }]
+      if center == [0, 0] || plot[1] > 9 then [building + parts]
+      else [building + $.removing('/' + name) + parts, scenery.wildPatch(plot[0], plot[1]) { name: name }]
     ),
 }

@@ -10,12 +10,12 @@ local eyes = [
   onFace(21, 4, s.oval(0.045, 0.068, 6), c.ink).mirrored(),
   [onFace(yaw + 2, 8, s.oval(0.018, 0.022, 4), c.white, 0.004) for yaw in [-21, 21]],
 ];
-local sunglasses = [
-  onFace(21, 5, [[-0.135, 0.07], [0.135, 0.07], [0.11, -0.04], [0.05, -0.085], [-0.06, -0.085], [-0.11, -0.03]], c.ink, 0.012).mirrored(),
-];
+local lens = [[-0.135, 0.07], [0.135, 0.07], [0.11, -0.04], [0.05, -0.085], [-0.06, -0.085], [-0.11, -0.03]];
+local sunglasses = onFace(21, 5, lens, c.ink, 0.012).mirrored();
 local smile = onFace(0, -14, [[-0.085, 0.035], [0.085, 0.035], [0.055, -0.03], [0, -0.05], [-0.055, -0.03]], '#b8433f');
 local cheeks(skin) = onFace(38, -10, s.oval(0.055, 0.04, 5), c.mix(skin, c.red, 0.35)).mirrored();
-local moustache(color) = onFace(0, -10, s.symmetric([[0, 0.035], [0.09, 0.03], [0.15, -0.045], [0, -0.015]]), color, 0.01);
+local moustache(color) =
+  onFace(0, -10, s.symmetric([[0, 0.035], [0.09, 0.03], [0.15, -0.045], [0, -0.015]]), color, 0.01);
 
 // A shell over the head from its crown down to a latitude.
 local dome(radius, latitude, color) = s.lathe([
@@ -33,10 +33,12 @@ local longHair(color) =
 local shortHair(color) =
   s.group([s.lathe([[0.36, -0.2], [0.42, 0], [0.39, 0.14]], color, 6).turned(0, 72, 0) { arc: 216 }]).turned(-14, 0, 0);
 local bun(color) = [crop(color), tuft(0.19, color).at(0, 0.44, -0.2)];
-local bunches(color) = [crop(color), tuft(0.17, color).scaled(1, 1.35, 1).turned(0, 0, 25).at(0.47, 0.02, -0.12).mirrored()];
+local bunches(color) =
+  [crop(color), tuft(0.17, color).scaled(1, 1.35, 1).turned(0, 0, 25).at(0.47, 0.02, -0.12).mirrored()];
 local puffs(color) = [crop(color), tuft(0.21, color).turned(0, 0, -40).at(0.34, 0.38, -0.1).mirrored()];
-local peak(color) = s.extrude([[-0.36, -0.16], [-0.3, 0.14], [-0.13, 0.25], [0.13, 0.25], [0.3, 0.14], [0.36, -0.16]], 0, color)
-                    .turned(14, 0, 0).at(0, 0.125, 0.39) { twoSided: true };
+local peak(color) =
+  s.extrude([[-0.36, -0.16], [-0.3, 0.14], [-0.13, 0.25], [0.13, 0.25], [0.3, 0.14], [0.36, -0.16]], 0, color)
+  .turned(14, 0, 0).at(0, 0.125, 0.39) { twoSided: true };
 local cap(color, peakColor, yaw=0) =
   s.group([s.group([dome(0.445, 14, color), peak(peakColor)]).turned(0, yaw, 0)]).turned(-14, 0, 0);
 local visor(color) = s.group([s.lathe([[0.46, 0.08], [0.42, 0.2]], color), peak(color)]).turned(-14, 0, 0);
@@ -59,8 +61,9 @@ local body(look) = [
   look.extras,
 ];
 
-local arm(look) = s.lathe([[0, -0.52], [0.088, -0.44], [0.07, -0.2], [0.1, -0.02], [0, 0.07]], c.white, 5)
-                  { bands: [look.skin, look.skin, look.sleeve, look.sleeve] };
+local arm(look) =
+  s.lathe([[0, -0.52], [0.088, -0.44], [0.07, -0.2], [0.1, -0.02], [0, 0.07]], c.white, 5)
+  { bands: [look.skin, look.skin, look.sleeve, look.sleeve] };
 
 local leg(look) = [
   s.lathe([[0.07, -0.44], [0.1, -0.2], [0.125, 0.02]], c.white, 5) { bands: [look.skin, look.thigh] },
@@ -78,12 +81,14 @@ local dressed = {
   extras: [],
 };
 local dress(color) = { top: color, bottom: color, skirt: true, thigh: self.skin, sleeve: self.skin };
-local trunks(color) = { top: self.skin, bottom: color, belly: self.skin, sleeve: self.skin, shoe: self.skin, extras: [] };
+local trunks(color) =
+  { top: self.skin, bottom: color, belly: self.skin, sleeve: self.skin, shoe: self.skin, extras: [] };
 local swimsuit(color) =
   trunks(color) { top: color, belly: c.white, shoulders: self.skin, thigh: self.skin, skirt: false };
 local bikini(color) = swimsuit(color) { belly: self.skin };
 local onChest(outline, y, color) = s.plate(outline, 0, color).turned(8, 180, 0).at(0, y, 0.225);
-local staff = dressed { top: c.staff, bottom: c.white, shoe: c.navy, extras: [onChest(s.star(0.09, 0.045), 0.82, c.white)] };
+local staff =
+  dressed { top: c.staff, bottom: c.white, shoe: c.navy, extras: [onChest(s.star(0.09, 0.045), 0.82, c.white)] };
 
 local looks = {
   player: dressed {
@@ -92,21 +97,41 @@ local looks = {
     belly: c.white,
     bottom: c.navy,
     shoe: c.yellow,
-    head: [shortHair('#6b3d24'), cap(c.red, c.yellow), s.cone(0.06, 0.05, c.yellow, 5).turned(-14, 0, 0).at(0, 0.445, -0.11)],
+    head: [
+      shortHair('#6b3d24'),
+      cap(c.red, c.yellow),
+      s.cone(0.06, 0.05, c.yellow, 5).turned(-14, 0, 0).at(0, 0.445, -0.11),
+    ],
     extras: [onChest(s.oval(0.06, 0.06, 6), 0.84, c.yellow)],
   },
 
   cashier: staff { skin: c.skins[1], head: [bun('#63392a'), visor(c.staff)] },
   assistant: staff { skin: c.skins[2], head: [shortHair('#463445'), cap(c.staff, c.white)] },
-  porter: staff { skin: c.skins[1], face: [eyes, moustache('#63392a')], head: [shortHair('#63392a'), hat(0.5, c.staff, c.white)] },
+  porter: staff {
+    skin: c.skins[1],
+    face: [eyes, moustache('#63392a')],
+    head: [shortHair('#63392a'), hat(0.5, c.staff, c.white)],
+  },
 
-  tourist: dressed { skin: c.skins[1], top: c.orange, bottom: c.cream, shoe: c.darkWood, face: [sunglasses, smile], head: quiff('#7a4a28') },
+  tourist: dressed {
+    skin: c.skins[1],
+    top: c.orange,
+    bottom: c.cream,
+    shoe: c.darkWood,
+    face: [sunglasses, smile],
+    head: quiff('#7a4a28'),
+  },
   tourist_swim: self.tourist + trunks(c.blue),
 
   sunhat: dressed + dress(c.pink) { skin: c.skins[0], head: [longHair('#b5522b'), hat(0.62, '#ffa9cf', c.white)] },
   sunhat_swim: self.sunhat + bikini(c.pink) { head: [longHair('#b5522b'), crop('#b5522b')] },
 
-  skater: dressed { skin: c.skins[2], top: c.lime, bottom: c.navy, head: [shortHair('#463445'), cap(c.blue, c.yellow, 180)] },
+  skater: dressed {
+    skin: c.skins[2],
+    top: c.lime,
+    bottom: c.navy,
+    head: [shortHair('#463445'), cap(c.blue, c.yellow, 180)],
+  },
   skater_swim: self.skater + trunks(c.lime) { head: quiff('#463445') },
 
   bunches: dressed + dress(c.purple) { skin: c.skins[0], belly: c.white, head: bunches('#ffcf4d') },
@@ -128,8 +153,8 @@ local looks = {
 local ski = s.slab([[-0.7, 0], [0.7, 0], [0.98, 0.16], [0.68, 0.06], [-0.7, 0.06]], 0.2, c.coral).at(0.18, 0, 0.08);
 local parts = { body: body, head: head, arm: arm, leg: leg };
 
-{
-  ['%s_%s.json' % [look, part]]: s.model([parts[part](looks[look])])
+s.files({
+  [look + '_' + part]: [parts[part](looks[look])]
   for look in std.objectFields(looks)
   for part in std.objectFields(parts)
-} + { 'skis.json': s.model([ski.mirrored()]) }
+} + { skis: [ski.mirrored()] })

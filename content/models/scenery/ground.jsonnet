@@ -12,14 +12,15 @@ local ribbon(columns, rows, y=0) =
 local offshore(distance) = function(x) shoreline(x) + distance;
 local straight(z) = function(x) z;
 
+// Level ground with a row of points at each z of `rows`, coloured by `colorAt(x, z)`.
+local land(rows, colorAt) =
+  local columns = [-90] + steps(-48, 48, 4) + [90];
+  s.grid([[[x, 0, z] for x in columns] for z in rows], [colorAt(x, z) for z in rows for x in columns]);
+
 local drySand =
-  local columns = [-90] + steps(-48, 48, 4) + [90], rows = [-16, -13, -9, -5, -1, 3, 6];
+  local rows = [-16, -13, -9, -5, -1, 3, 6];
   local shades = [c.mix(c.deepSand, c.paleSand, t) for t in [0.3, 0.45, 0.6, 0.75]];
-  s.grid([[[x, 0, z] for x in columns] for z in rows], [
-    if z == 6 then c.sand else shades[std.floor(4 * s.noise(x * 3.1 + z * 17))]
-    for z in rows
-    for x in columns
-  ]);
+  land(rows, function(x, z) if z == 6 then c.sand else shades[std.floor(4 * s.noise(x * 3.1 + z * 17))]);
 local tideMark(distance) = function(x) shoreline(x) + distance + 0.16 * std.sin(x * 0.7 + 2);
 local wetSand = ribbon(alongShore, [
   [straight(6), c.sand],
@@ -47,7 +48,8 @@ local openSea = ribbon([-90, 90], [
   [straight(130), c.alpha(c.mix(c.deepSea, c.navy, 0.4), 0.3)],
 ]);
 
-local scalloped(distance, depth) = function(x) shoreline(x) + distance - depth * std.abs(std.sin(x * 1.1 + std.sin(x * 0.6)));
+local scalloped(distance, depth) =
+  function(x) shoreline(x) + distance - depth * std.abs(std.sin(x * 1.1 + std.sin(x * 0.6)));
 local swash = ribbon([-90] + steps(-48, 48, 0.4) + [90], [
   [scalloped(0, 0.24), c.white],
   [scalloped(0.2, 0.14), c.alpha(c.white, 0.95)],
@@ -72,9 +74,9 @@ local boardwalk = [
 ];
 
 local lawn =
-  local columns = [-90] + steps(-48, 48, 4) + [90], rows = [-60, -34, -30, -26, -22, -19, -16];
+  local rows = [-60, -34, -30, -26, -22, -19, -16];
   local shades = [c.mix('#b4e46c', c.grass, t) for t in [0, 0.3, 0.65]];
-  s.grid([[[x, 0, z] for x in columns] for z in rows], [shades[std.floor(3 * s.noise(x + z * 7))] for z in rows for x in columns]);
+  land(rows, function(x, z) shades[std.floor(3 * s.noise(x + z * 7))]);
 
 // Its light is painted on, so that its foot melts into the sand. A ring is [radius, height, colour, slope].
 local hummock(rings, lobes) =
@@ -88,16 +90,22 @@ local hummock(rings, lobes) =
     [painted(ring, a) for ring in rings for a in angles]
   );
 local dune = [
-  hummock([[3.3, -0.02, c.sand, 0], [2.6, 0.22, c.sand, 0.7], [1.9, 0.72, c.sand, 1], [1.3, 0.95, c.sand, 0.5], [0, 1, c.sand, 0]], 0),
+  hummock([
+    [3.3, -0.02, c.sand, 0],
+    [2.6, 0.22, c.sand, 0.7],
+    [1.9, 0.72, c.sand, 1],
+    [1.3, 0.95, c.sand, 0.5],
+    [0, 1, c.sand, 0],
+  ], 0),
   hummock([[1.62, 0.87, '#9fd35e', 0.3], [1.3, 1.04, '#a8de62', 0.25], [0, 1.15, '#b8e66e', 0]], 0.07),
 ];
 
-(import 'objects.libsonnet').files({
-  sand: s.model([drySand, wetSand]),
-  dune: s.model(dune),
-  shallows: s.model([shallows]),
-  open_sea: s.model([openSea]),
-  swash: s.model([swash]),
-  foam: s.model([foam]),
-  promenade: s.model([boardwalk, lawn]),
+s.files({
+  sand: [drySand, wetSand],
+  dune: dune,
+  shallows: [shallows],
+  open_sea: [openSea],
+  swash: [swash],
+  foam: [foam],
+  promenade: [boardwalk, lawn],
 })

@@ -1,6 +1,7 @@
 local c = import 'palette.libsonnet';
+local scenery = import 'scenery.libsonnet';
 local s = import 'shapes.libsonnet';
-local crown = (import 'scenery.libsonnet').palmCrown;
+local crown = scenery.palmCrown;
 
 local trunk =
   local count = 6, along(i) = [crown[0] * std.pow(i / count, 1.8), crown[1] * i / count, 0];
@@ -27,13 +28,14 @@ local frond(length, rise, droop, color, tipColor) =
   ];
 
 local blades(color, height) = [
-  s.group([s.polygon([[-0.07, 0, 0.05], [0, height * (0.7 + 0.3 * s.noise(i)), 0.4], [0.07, 0, 0.05]], [color, c.lime, color]) { twoSided: true }])
-  .turned(0, i * 51, 0)
+  local points = [[-0.07, 0, 0.05], [0, height * (0.7 + 0.3 * s.noise(i)), 0.4], [0.07, 0, 0.05]];
+  s.group([s.polygon(points, [color, c.lime, color]) { twoSided: true }]).turned(0, i * 51, 0)
   for i in std.range(0, 6)
 ];
 local blossom(color) = [s.extrude(s.star(0.2, 0.13), 0, color), s.disc(0.06, c.yellow, 5).at(0, 0.012, 0)];
 local mound(radius, color, topColor) =
-  s.lathe([[radius * 0.85, 0], [radius, radius * 0.5], [radius * 0.68, radius * 1.1], [0, radius * 1.35]], color, 7) { topColor: topColor };
+  s.lathe([[radius * 0.85, 0], [radius, radius * 0.5], [radius * 0.68, radius * 1.1], [0, radius * 1.35]], color, 7)
+  { topColor: topColor };
 local bush = [
   mound(0.75, c.darkLeaf, '#6fd45a'),
   mound(0.55, c.darkLeaf, c.leaf).at(0.75, 0, -0.15),
@@ -41,25 +43,33 @@ local bush = [
 ];
 local flowers(colors) = [
   blades(c.darkLeaf, 0.3),
-  [s.group(blossom(colors[i])).turned(-20, i * 15, 0).at(0.3 * s.sin(i * 125), 0.28 + 0.05 * i, 0.3 * s.cos(i * 125)) for i in [0, 1, 2]],
+  [
+    s.group(blossom(colors[i])).turned(-20, i * 15, 0).at(0.3 * s.sin(i * 125), 0.28 + 0.05 * i, 0.3 * s.cos(i * 125))
+    for i in [0, 1, 2]
+  ],
 ];
 
-(import 'objects.libsonnet').files({
-  palm_trunk: s.model(trunk),
-  palm_crown: s.model([
+s.files({
+  palm_trunk: trunk,
+  palm_crown: [
     s.around(6, frond(2.1, 1.1, 1.9, c.darkLeaf, '#58c94e')),
     s.around(4, frond(1.5, 1.7, 1.4, '#3bb552', c.lime), 20),
     s.around(3, [s.sphere(0.19, c.darkWood, 5, 3).at(0, -0.16, 0.25)]),
-  ]),
-  fern: s.model([s.around(6, frond(1, 1.4, 1.05, c.darkLeaf, c.lime))]),
-  bush: s.model(bush),
-  flowering_bush: s.model([
+  ],
+  fern: [s.around(6, frond(1, 1.4, 1.05, c.darkLeaf, c.lime))],
+  bush: bush,
+  flowering_bush: [
     bush,
     [
       s.group(blossom(c.pink)).turned(spot[3], 0, spot[4]).at(spot[0], spot[1], spot[2])
-      for spot in [[0.12, 0.95, -0.36, -30, 0], [0.84, 0.68, -0.42, -35, -10], [-0.68, 0.6, -0.52, -35, 10], [-0.3, 0.99, 0.16, 0, 20]]
+      for spot in [
+        [0.12, 0.95, -0.36, -30, 0],
+        [0.84, 0.68, -0.42, -35, -10],
+        [-0.68, 0.6, -0.52, -35, 10],
+        [-0.3, 0.99, 0.16, 0, 20],
+      ]
     ],
-  ]),
-  flowers: s.model(flowers([c.white, c.pink, c.coral])),
-  dune_grass: s.model(blades('#6bb552', 0.85)),
+  ],
+  flowers: flowers([c.white, c.pink, c.coral]),
+  dune_grass: blades('#6bb552', 0.85),
 })

@@ -1,9 +1,10 @@
 // What the screens share: their canvases, buttons, and the frame of a pop-up.
 local canvas = import 'canvas.libsonnet';
+local graph = import 'graph.libsonnet';
 local ids = import 'ids.libsonnet';
-local objects = import 'objects.libsonnet';
-local palette = import 'palette.libsonnet';
-local component = objects.component;
+local o = import 'objects.libsonnet';
+local c = import 'palette.libsonnet';
+local component = o.component;
 
 {
   margin:: 14,
@@ -37,8 +38,10 @@ local component = objects.component;
   // the card closes it too. `body` lies in 'Safe Area/Card/Body'; `opensOn` and `closesOn` are lists of conditions.
   popUp(path, order, view, fields, look, body, opensOn, closesOn=[])::
     local card = 'Safe Area/Card', headerHeight = 78, close = path + '/Close';
-    local closing = closesOn + [$.clicked(close)];
-    local act(type) = [component(type, { _screen: ids.screen(path) })];
+    local cardRect = canvas.at(look.anchor, [0, look.lift], [508, look.bodyHeight + headerHeight + 36]);
+    local headerRect = canvas.at(canvas.top, [0, -10], [488, headerHeight - 4]);
+    local outsideRect = canvas.around(canvas.top, [0, 8], [4000, 2000]) { pivot: canvas.bottom };
+    local closing = closesOn + [graph.clicked(close)];
     $.screen(path, order, view, fields {
       showAnimations: [
         $.fade(0, 1, 0.25),
@@ -53,32 +56,29 @@ local component = objects.component;
         component('ScaleTweenScreenAnimation', { time: 0.15, endValue: 0.9, rectTransform: card }),
       ],
     }, [
-      canvas.box('Dim', canvas.stretched(), { color: palette.alpha(canvas.shade, look.dim), blocksTouches: true }),
+      canvas.box('Dim', canvas.stretched(), { color: c.alpha(canvas.shade, look.dim), blocksTouches: true }),
       $.safeArea([
-        $.face('Card', canvas.at(look.anchor, [0, look.lift], [508, look.bodyHeight + headerHeight + 36]), canvas.card { cornerRadius: 34 }, [
-          canvas.box('Header', canvas.at(canvas.top, [0, -10], [488, headerHeight - 4]), canvas.glossy(look.color) { cornerRadius: 26 }, [
+        $.face('Card', cardRect, canvas.card { cornerRadius: 34 }, [
+          canvas.box('Header', headerRect, canvas.glossy(look.color) { cornerRadius: 26 }, [
             canvas.icon('Icon', canvas.at(canvas.left, [12, 0], [60, 60]), look.icon),
-            canvas.label('Title', canvas.stretched(80), look.title, canvas.outlined(34, palette.darker(look.color, 0.5))),
+            canvas.label('Title', canvas.stretched(80), look.title, canvas.outlined(34, c.darker(look.color, 0.5))),
           ]),
           canvas.node('Body', canvas.stretched(16, top=headerHeight + 18, bottom=18), [], body),
-          $.iconFace('Close', canvas.topRight, [-47, -45], 60, canvas.raised(palette.coral), 'icons/close') + $.clickable(close),
-          $.face('Outside', canvas.around(canvas.top, [0, 8], [4000, 2000]) { pivot: canvas.bottom }, { color: '#00000000' }, [])
+          $.iconFace('Close', canvas.topRight, [-47, -45], 60, canvas.raised(c.coral), 'icons/close')
           + $.clickable(close),
+          $.face('Outside', outsideRect, { color: '#00000000' }, []) + $.clickable(close),
         ]),
       ]),
     ], [
       component('FSMOwner', {
         states: [
           { name: 'Never Shown' },
-          { name: 'Open', actions: act('ShowScreenActionTask') },
-          { name: 'Closed', actions: act('CloseScreenActionTask') },
+          { name: 'Open', actions: [graph.onScreen('ShowScreenActionTask', path)] },
+          { name: 'Closed', actions: [graph.onScreen('CloseScreenActionTask', path)] },
         ],
         anyState: [{ to: 'Open', condition: condition } for condition in opensOn]
                   + [{ to: 'Closed', condition: condition } for condition in closing],
       }),
       component('KNGraphRunnerView'),
     ]),
-
-  clicked(path):: component('ButtonClickedScreenConditionTask', { Button: ids.button(path) }),
-  received(path):: component('EventReceivedConditionTask', { Event: ids.event(path) }),
 }

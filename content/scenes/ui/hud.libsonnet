@@ -2,9 +2,9 @@
 local canvas = import 'canvas.libsonnet';
 local controls = import 'controls.libsonnet';
 local ids = import 'ids.libsonnet';
-local objects = import 'objects.libsonnet';
-local palette = import 'palette.libsonnet';
-local component = objects.component;
+local o = import 'objects.libsonnet';
+local c = import 'palette.libsonnet';
+local component = o.component;
 local around = canvas.around, at = canvas.at, box = canvas.box, centred = canvas.centred, with = canvas.with;
 
 local margin = controls.margin;
@@ -34,17 +34,23 @@ local wallet =
     moveDelay: 0.2,
   })]);
 
+local settingsButton =
+  local style = canvas.card { cornerRadius: 20 };
+  controls.iconFace('Settings', canvas.topLeft, [margin + 31, topRowY], 62, style, 'icons/settings')
+  + controls.clickable('Screens/Game/Settings');
+
 local onTaskScreen(view, fields) = component(view, { targetScreen: ids.screen('PopUps/Task') } + fields);
 
 local levelBar =
-  canvas.bar('Level', at(canvas.topLeft, [margin + 96, topRowY + 15], [150, 30]), palette.orange, { color: palette.alpha(canvas.ink, 0.6) }, [
+  local rect = at(canvas.topLeft, [margin + 96, topRowY + 15], [150, 30]);
+  canvas.bar('Level', rect, c.orange, { color: c.alpha(canvas.ink, 0.6) }, [
     canvas.label('Count', canvas.stretched(22, 6), '', canvas.outlined(21) { outlineWidth: 1.6 }),
     canvas.icon('Star', around(canvas.left, [4, 2], [50, 50]), 'icons/star'),
   ]);
 
 // At the bottom it hides the least of the beach, and the marker over a target behind it still shows above it.
 local taskCard =
-  local textLeft = 108;
+  local textLeft = 108, smallPrint = canvas.plain(18, canvas.softInk) { alignment: 'Left' };
   box('Card', around(canvas.bottom, [0, margin + 64], [504, 108]), canvas.card, [
     controls.iconFace('Tile', canvas.left, [54, 0], 86, { color: canvas.paleBlue, cornerRadius: 18 }, 'icons/cash')
     + { children: [canvas.icon('Icon', centred([74, 74]), 'icons/cash')] }
@@ -54,14 +60,14 @@ local taskCard =
     canvas.label('Title', at(canvas.topLeft, [textLeft, -9], [316, 32]), '', canvas.plain(26) { alignment: 'Left' })
     + with([component('TaskTitleElementView', { text: '.' })]),
 
-    canvas.label('Description', at(canvas.topLeft, [textLeft, -40], [316, 24]), '', canvas.plain(18, canvas.softInk) { alignment: 'Left' })
+    canvas.label('Description', at(canvas.topLeft, [textLeft, -40], [316, 24]), '', smallPrint)
     + with([onTaskScreen('TaskDescriptionElementView', { text: '.' })]),
 
-    canvas.bar('Bar', at(canvas.bottomLeft, [textLeft, 11], [312, 27]), palette.green, { color: '#cfe0ee' }, [
+    canvas.bar('Bar', at(canvas.bottomLeft, [textLeft, 11], [312, 27]), c.green, { color: '#cfe0ee' }, [
       canvas.label('Value', canvas.stretched(), '', canvas.plain(20)),
     ]) + with([component('TaskValueElementView', { valueText: 'Value', valueSlider: '.' })]),
 
-    controls.iconFace('Focus', canvas.right, [-42, 3], 62, canvas.raised(palette.yellow), 'icons/focus')
+    controls.iconFace('Focus', canvas.right, [-42, 3], 62, canvas.raised(c.yellow), 'icons/focus')
     + controls.clickable('PopUps/Task/Focus Camera', 'TaskCameraFocusButtonView', {
       cameraFocusEvent: ids.event('Game/Focus Camera Target'),
     }),
@@ -70,7 +76,7 @@ local taskCard =
 [
   canvas.overlay('Joystick', controls.order.joystick, [], [
     controls.face('Touch Area', canvas.stretched(), { color: '#00000000' }, [
-      box('Base', centred([140, 140]), canvas.round { color: palette.alpha(canvas.ink, 0.22) }, [
+      box('Base', centred([140, 140]), canvas.round { color: c.alpha(canvas.ink, 0.22) }, [
         box('Rim', canvas.stretched(), canvas.round { color: '#ffffffcc', ringWidth: 5 }),
         box('Knob', centred([68, 68]), canvas.round + canvas.floating + { bottomColor: '#d9ebf7' }),
       ]) + canvas.hidden,
@@ -86,11 +92,15 @@ local taskCard =
   canvas.overlay('Edge Arrow', controls.order.edgeArrow, [], [
     controls.safeArea([
       canvas.node('Border', canvas.stretched(58, top=140, bottom=190), [
-        component('NotificationArrowView', { borderRectTransform: '.', arrowTransform: 'Arrow', iconTransform: 'Arrow/Icon' }),
+        component('NotificationArrowView', {
+          borderRectTransform: '.',
+          arrowTransform: 'Arrow',
+          iconTransform: 'Arrow/Icon',
+        }),
       ], [
         canvas.node('Arrow', around(canvas.bottomLeft, [0, 0], [72, 72]), [], [
-          box('Tip', centred([40, 40], [0, 24]), { color: palette.coral, cornerRadius: 6 }) + { rotation: [0, 0, 45] },
-          box('Disc', canvas.stretched(), canvas.round { outlineWidth: 6, outlineColor: palette.coral }),
+          box('Tip', centred([40, 40], [0, 24]), { color: c.coral, cornerRadius: 6 }) + { rotation: [0, 0, 45] },
+          box('Disc', canvas.stretched(), canvas.round { outlineWidth: 6, outlineColor: c.coral }),
           canvas.icon('Icon', centred([48, 48]), 'icons/full'),
         ]) + canvas.hidden,
       ]),
@@ -108,10 +118,6 @@ local taskCard =
   ]),
 
   controls.screen('Screens/Game', controls.order.game, 'ScreenView', {}, [
-    controls.safeArea([
-      controls.iconFace('Settings', canvas.topLeft, [margin + 31, topRowY], 62, canvas.card { cornerRadius: 20 }, 'icons/settings')
-      + controls.clickable('Screens/Game/Settings'),
-      wallet,
-    ]),
+    controls.safeArea([settingsButton, wallet]),
   ]),
 ]
