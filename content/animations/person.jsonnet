@@ -66,8 +66,8 @@ local stateOf(parameter) = std.strReplace(parameter, '_b', '');
     parameters: [{ name: 'Speed' }] + [{ name: name, type: 'Bool' } for name in ['InHand_b'] + riding],
     layers: [
       {
-        states: [{ name: 'OnFoot', clip: idle, blendClip: walk, blendParameter: 'Speed' }] +
-                [{ name: stateOf(ride[0]), clip: ride[1] } for ride in rides],
+        states: [{ name: 'OnFoot', clip: idle, blendClip: walk, blendParameter: 'Speed' }]
+                + [{ name: stateOf(ride[0]), clip: ride[1] } for ride in rides],
         transitions: [{ to: 'OnFoot', unless: riding, fade: 0.2 }] + [
           { to: stateOf(riding[i]), when: [riding[i]], unless: riding[0:i], fade: 0.25 }
           for i in std.range(0, std.length(rides) - 1)

@@ -22,8 +22,8 @@ local mesh(model) = visuals.mesh('people/' + model);
       name,
       { active: active },
       [mesh(look + '_body')],
-      [o.object('Head', { position: [0, $.joints.neck, 0] }, [mesh(look + '_head')])] +
-      limbs('Arm', $.joints.shoulder) + limbs('Leg', $.joints.hip)
+      [o.object('Head', { position: [0, $.joints.neck, 0] }, [mesh(look + '_head')])]
+      + limbs('Arm', $.joints.shoulder) + limbs('Leg', $.joints.hip)
     ),
 
   local animated(figures, startPhase=0) = o.object('Graphic', {}, [

@@ -9,7 +9,7 @@ local casting = visuals.casting, material = visuals.material, noise = s.noise;
 
 local mesh(model, fields={}) = visuals.mesh('scenery/' + model, fields);
 local animator(name, seed) = visuals.animator(name, noise(seed));
-local pose(x, z, yaw, size, y=0) = { position: [x, y, z], rotation: [0, yaw, 0], scale: [size, size, size] };
+local pose(x, z, yaw, size) = { position: [x, 0, z], rotation: [0, yaw, 0], scale: [size, size, size] };
 local prop(name, model, fields={}) =
   function(x, z, yaw=0, size=1) o.object(name, pose(x, z, yaw, size), [mesh(model, fields)]);
 local colored(name, fields={}) =
@@ -84,12 +84,12 @@ local afloat(name, model) = function(x, z)
     local farPalms = [[29.5, -10.5, 1.2], [29.5, 6, 1.1], [36, -1, 1.2], [36, -11, 1]];
     local rocks = [[22.4, -6.4, 0.9], [22.3, 2.6, 0.75], [23, 8, 1.3], [25.4, 7.6, 0.9], [34.5, 7.5, 1.2]];
     local seaRocks = [[24, 10.8, 1.9], [26.8, 12.6, 1.3], [24.4, 14.4, 0.9], [33, 15, 1.5]];
-    [dune(x(d[0]), d[1] + jitter(d[0]), d[2], 100 * d[1]) for d in dunes] +
-    [$.palm(x(p[0]), p[1] + jitter(p[1]), inward + 50 * jitter(p[0]), p[2]) for p in nearPalms + farPalms] +
-    [$.rock(x(r[0]), r[1], 170 * jitter(r[1]), r[2]) for r in rocks] +
-    [$.seaRock(x(r[0]), r[1], 170 * jitter(r[1]), r[2]) for r in seaRocks] +
-    [$.fern(x(f[0]), f[1], 40 * f[1]) for f in [[22.2, -9.4], [22.2, -1.6], [22.1, 4.4], [28, -12]]] +
-    [$.floweringBush(x(26.5), -12.2), $.starfish(x(21.6), 7.2, 20), $.shell(x(28), 8, 40)],
+    [dune(x(d[0]), d[1] + jitter(d[0]), d[2], 100 * d[1]) for d in dunes]
+    + [$.palm(x(p[0]), p[1] + jitter(p[1]), inward + 50 * jitter(p[0]), p[2]) for p in nearPalms + farPalms]
+    + [$.rock(x(r[0]), r[1], 170 * jitter(r[1]), r[2]) for r in rocks]
+    + [$.seaRock(x(r[0]), r[1], 170 * jitter(r[1]), r[2]) for r in seaRocks]
+    + [$.fern(x(f[0]), f[1], 40 * f[1]) for f in [[22.2, -9.4], [22.2, -1.6], [22.1, 4.4], [28, -12]]]
+    + [$.floweringBush(x(26.5), -12.2), $.starfish(x(21.6), 7.2, 20), $.shell(x(28), 8, 40)],
 
   // Low near the promenade, since the camera looks over it.
   local garden =
@@ -98,10 +98,10 @@ local afloat(name, model) = function(x, z)
       for i in std.range(0, count)
     ];
     local bush(flowering) = if flowering then $.floweringBush else $.bush;
-    row(30, 1, function(x, n, i) bush(i % 3 == 0)(x, -17.6 - 0.4 * n, 40 * n - 20, 0.85 + 0.3 * n)) +
-    row(26, 40, function(x, n, i) (if i % 3 == 0 then $.fern else $.flowers)(x, -19.6 - 2 * n, 30 * n, 1.2)) +
-    row(15, 80, function(x, n, i) $.palm(x, -23.5 - 2.5 * n, 900 * n, 0.9 + 0.3 * n)) +
-    row(16, 120, function(x, n, i) bush(i % 2 == 0)(x, -25 - 5 * n, 60 * n - 30, 1.3 + 0.5 * n)),
+    row(30, 1, function(x, n, i) bush(i % 3 == 0)(x, -17.6 - 0.4 * n, 40 * n - 20, 0.85 + 0.3 * n))
+    + row(26, 40, function(x, n, i) (if i % 3 == 0 then $.fern else $.flowers)(x, -19.6 - 2 * n, 30 * n, 1.2))
+    + row(15, 80, function(x, n, i) $.palm(x, -23.5 - 2.5 * n, 900 * n, 0.9 + 0.3 * n))
+    + row(16, 120, function(x, n, i) bush(i % 2 == 0)(x, -25 - 5 * n, 60 * n - 30, 1.3 + 0.5 * n)),
 
   // The sun, the ground, the sea and all that frames the playable beach. The hedge is left open at each x of `gaps`.
   beach(gaps)::

@@ -93,7 +93,7 @@ local bubble(name, position, size, children) =
     bubble('Wish', position, [140, 130], [canvas.icon('Icon', centred(square(100)), 'icons/surfboard')]),
   wish:: { wishContainer: 'Wish', wishIcon: 'Wish/Canvas/Body/Icon' },
 
-  // A bubble with a line of text at 'Bubble/Canvas/Body/Text', for the text notification.
+  // A bubble with a line of text at 'Bubble/Canvas/Body/Text'.
   textBubble(position=[0, 0, 0], text='')::
     bubble('Bubble', position, [320, 110], [canvas.label('Text', canvas.stretched(24), text, canvas.plain(52))]),
 
@@ -135,8 +135,7 @@ local bubble(name, position, size, children) =
     ]),
   maxIndicator:: { graphic: 'Marker' },
 
-  // A hand that shows how to steer. It knows nothing of the player: put it below something that goes away, such as
-  // the first pay zone, or let an ObjectsSwitcher show it while the player stands at the start.
+  // A hand that shows how to steer. It knows nothing of the player: whatever holds it decides when it shows.
   dragCue(position)::
     local reach = 62, seconds = 2.4;
     local onRim(angle) = [reach * std.sin(angle), reach * std.cos(angle), 0];

@@ -3,7 +3,7 @@ local c = import 'palette.libsonnet';
 local p = import 'parts.libsonnet';
 local s = import 'shapes.libsonnet';
 
-// Hundreds may show at once, so the band has no underside.
+// Hundreds of bundles may show at once, so the band round one has no underside.
 local bandCorners = [[-0.062, -0.175], [0.069, -0.162], [0.069, 0.162], [-0.062, 0.175]];
 local cash = [
   s.box([0.62, 0.124, 0.34], c.darker(c.green, 0.25), taper=[0.95, 0.92]) { topColor: c.cash },

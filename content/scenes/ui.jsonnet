@@ -4,6 +4,9 @@ local loadingScreen = import 'loading_screen.libsonnet';
 local o = import 'objects.libsonnet';
 local c = import 'palette.libsonnet';
 local controls = import 'ui/controls.libsonnet';
+local hud = import 'ui/hud.libsonnet';
+local popUps = import 'ui/pop_ups.libsonnet';
+local tutorial = import 'ui/tutorial.libsonnet';
 
 // Covers the change of levels. The loader scene has its own, since this one comes too late for the start.
 local sailing = controls.screen('Screens/Loading', controls.order.loading, 'ScreenAnimationView', {
@@ -13,9 +16,4 @@ local sailing = controls.screen('Screens/Loading', controls.order.loading, 'Scre
   canvas.label('Caption', canvas.stretched(), 'Sailing to a new beach…', canvas.plain(30, c.white)),
 ]));
 
-o.files({
-  ui: o.scene(
-    'UI',
-    (import 'ui/hud.libsonnet') + (import 'ui/pop_ups.libsonnet') + (import 'ui/tutorial.libsonnet') + [sailing],
-  ),
-})
+o.files({ ui: o.scene('UI', hud + popUps + tutorial + [sailing]) })

@@ -1,8 +1,9 @@
 // The task list. Mind dead ends when changing it: a task that stocks a pile must come right after the purchase that
 // makes stocking possible, before the player can have filled the pile.
+local ids = import 'ids.libsonnet';
 local economy = import 'resort/economy.libsonnet';
 local goods = import 'resort/goods.libsonnet';
-local tag = (import 'ids.libsonnet').tag;
+local tag = ids.tag;
 
 local task(kind, icon, title, description, count, fields={}) = {
   type: kind,
@@ -20,10 +21,12 @@ local reward(cash) = { rewardData: [{ resourceType: tag('Items/Cash'), resourceC
 
 local build(what, description, verb='Build') =
   local key = 'Buildings/' + what;
-  task('UnlockBuildingTask', goods[key].icon, verb + ': ' + goods[key].title, description, 1, { targetAreaTag: tag(key) }) + named(key);
+  local title = verb + ': ' + goods[key].title;
+  task('UnlockBuildingTask', goods[key].icon, title, description, 1, { targetAreaTag: tag(key) }) + named(key);
 local hire(who, description) =
   local key = 'Workers/' + who;
-  task('UnlockWorkerTask', goods[key].icon, 'Hire: ' + goods[key].title, description, 1, { targetWorkerTag: tag(key) }) + named(key);
+  task('UnlockWorkerTask', goods[key].icon, 'Hire: ' + goods[key].title, description, 1, { targetWorkerTag: tag(key) })
+  + named(key);
 local collect(pile, cash, title, description) =
   task('CollectItemsFromStackTask', 'icons/cash', title, description, cash, {
     targetItemTag: tag('Items/Cash'),
@@ -51,21 +54,42 @@ local employ(count, title, description) =
   task('UnlockEmployeeTask', 'icons/assistant', title, description, 1, { targetParameterValue: count });
 
 local list = [
-  collect('Start Cash Stack', economy.startBundles * economy.bundle, 'Grab the treasure', 'Walk over the cash by the chest'),
+  collect(
+    'Start Cash Stack',
+    economy.startBundles * economy.bundle,
+    'Grab the treasure',
+    'Walk over the cash by the chest'
+  ),
   build('Main Issue Zone', 'Stand on the blue square to pay'),
   build('Changing Room 1', 'Guests need somewhere to change'),
   build('Surf Point 1', 'This is where they paddle out') + shown,
   build('Surfboard Generator', 'It never runs out of boards') + shown,
-  stock('Surfboard', 'surfboard', 3, 'Surfboard Generator', 'Surfboards Issue Zone', 'Stock the counter', 'Carry boards over from the rack'),
-  serve('Surfboard', 'surfboard', 1, 'Main Issue Zone', 'Serve your first guest', 'Stand behind the counter') + named('first sale'),
-  collect('Main Issue Zone Cash', economy.bundlesPaid.surfboard * economy.bundle, 'Collect the takings', 'They pile up beside the counter'),
-  task('CleanChangingRoomTask', 'icons/broom', 'Clean the room', 'Stand in front of it with empty hands', 1) + named('first cleaning'),
+  stock(
+    'Surfboard',
+    'surfboard',
+    3,
+    'Surfboard Generator',
+    'Surfboards Issue Zone',
+    'Stock the counter',
+    'Carry boards over from the rack'
+  ),
+  serve('Surfboard', 'surfboard', 1, 'Main Issue Zone', 'Serve your first guest', 'Stand behind the counter')
+  + named('first sale'),
+  collect(
+    'Main Issue Zone Cash',
+    economy.bundlesPaid.surfboard * economy.bundle,
+    'Collect the takings',
+    'They pile up beside the counter'
+  ),
+  task('CleanChangingRoomTask', 'icons/broom', 'Clean the room', 'Stand in front of it with empty hands', 1)
+  + named('first cleaning'),
   task('DropResourcesToStackTask', 'icons/bin', 'Bin the trash', 'Stand still at the bin', 1, {
     targetItemTag: tag('Items/Trash'),
     targetStackTag: tag('Stack/Changing Room Trash'),
   }) + reward(50),
 
-  serve('Surfboard', 'surfboard', 3, 'Main Issue Zone', 'Serve 3 surfers', 'Stock boards, keep the room clean') + named('open') + reward(50),
+  serve('Surfboard', 'surfboard', 3, 'Main Issue Zone', 'Serve 3 surfers', 'Stock boards, keep the room clean')
+  + named('open') + reward(50),
   build('Changing Room 2', 'More rooms bring more guests'),
   build('Upgrade Player', 'Get stronger and faster') + shown,
   upgrade('Stack Capacity', 'capacity', 'Carry more', 'Buy the upgrade at the gym hut') + reward(50),
@@ -90,14 +114,31 @@ local list = [
   build('Changing Room 4', 'Get ready for the water skiers'),
   build('Water Ski Point 1', 'Tows skiers around the bay', 'Buy') + shown,
   build('Water Ski Generator', 'Skiers need skis') + shown,
-  stock('Water Skis', 'water_skis', 4, 'Water Ski Generator', 'Water Ski Issue Zone', 'Stock water skis', 'Carry skis over from the rack'),
-  serve('Water Skis', 'water_skis', 8, 'Main Issue Zone', 'Serve 8 water skiers', 'They queue at the main counter') + reward(500),
+  stock(
+    'Water Skis',
+    'water_skis',
+    4,
+    'Water Ski Generator',
+    'Water Ski Issue Zone',
+    'Stock water skis',
+    'Carry skis over from the rack'
+  ),
+  serve('Water Skis', 'water_skis', 8, 'Main Issue Zone', 'Serve 8 water skiers', 'They queue at the main counter')
+  + reward(500),
   build('Water Ski Point 2', 'The queue is growing', 'Buy'),
   employ(3, 'Hire a third assistant', 'At the staff hut') + reward(500),
 
   build('Bar', 'All that sport makes guests thirsty') + shown,
   build('Bar Food Generator', 'Fills barrels for the bar'),
-  stock('Bar Barrel', 'barrel', 2, 'Bar Food Generator', 'Bar Issue Zone', 'Stock the bar', 'Carry barrels over from the press'),
+  stock(
+    'Bar Barrel',
+    'barrel',
+    2,
+    'Bar Food Generator',
+    'Bar Issue Zone',
+    'Stock the bar',
+    'Carry barrels over from the press'
+  ),
   serve('Bar Food', 'drink', 10, 'Bar', 'Pour 10 drinks', 'Stand behind the bar') + reward(800),
   hire('Bar Cashier', 'Pours drinks for you'),
   hire('Porter', 'Keeps the bar stocked'),

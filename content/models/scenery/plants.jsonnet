@@ -19,9 +19,9 @@ local frond(length, rise, droop, color, tipColor) =
   local shade(i) = c.mix(color, tipColor, i / count);
   [
     s.polygon(
-      [rib(i / count), rib((i + 1) / count)] +
-      (if i + 1 < count then [edge((i + 1.12) / count, widths[i + 1])] else []) +
-      [edge((i + 0.22) / count, widths[i] * 0.8)],
+      [rib(i / count), rib((i + 1) / count)]
+      + (if i + 1 < count then [edge((i + 1.12) / count, widths[i + 1])] else [])
+      + [edge((i + 0.22) / count, widths[i] * 0.8)],
       [shade(i), shade(i + 1)] + (if i + 1 < count then [shade(i + 1)] else []) + [shade(i)]
     ).mirrored() { twoSided: true }
     for i in std.range(0, count - 1)
