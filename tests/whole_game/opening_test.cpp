@@ -1,5 +1,5 @@
-#include "game/features/queue/components.h"
 #include "game/features/player/components.h"
+#include "game/features/queue/components.h"
 #include "game/features/stack/components.h"
 #include "game/presentation/camera/rig.h"
 #include "game/services/player_parameters_service.h"
@@ -70,7 +70,8 @@ TEST_F(OpeningTest, CashBuysTheCounterAndBoardsStockIt) {
   PlayUntil([] { return Counters().size() == 1; });
   RunFor(1);
   const Counter counter = Counters().front();
-  const Vec3 head = Linked(counter.entity, counter.serving->gettingObject).Get<QueueZone>().queuePoints.at(0)->Position();
+  const Vec3 head =
+      Linked(counter.entity, counter.serving->gettingObject).Get<QueueZone>().queuePoints.at(0)->Position();
   const Vec3 acrossCounter = Normalized(head - PositionOf(counter.GivingZone()));
   Walk(acrossCounter, 2);
   EXPECT_GT(glm::dot(head - PositionOf(Avatar()), acrossCounter), 1) << "the counter is in the way";
