@@ -41,7 +41,7 @@ local flow = [
 ];
 
 local debugLine(name, y) =
-  canvas.label(name, canvas.at(canvas.bottomLeft, [12, y], [400, 24]), '', canvas.outlined(18) { alignment: 'Left' });
+  canvas.label(name, canvas.at(canvas.topLeft, [14, y], [400, 24]), '', canvas.outlined(18) { alignment: 'Left' });
 
 o.files({
   context: o.scene('Context', [
@@ -52,6 +52,6 @@ o.files({
     o.object('Flow', {}, [component('FSMOwner', { states: flow }), component('KNGraphRunnerView')]),
     canvas.overlay('Debug', 2000, [
       component('DebugUI', { _buildVersionData: 'build_version', fpsLabel: 'FPS', versionLabel: 'Version' }),
-    ], [debugLine('FPS', 34), debugLine('Version', 10)]),
+    ], [debugLine('FPS', -84), debugLine('Version', -108)]),
   ]),
 })

@@ -34,8 +34,8 @@ local arrows =
 
 // Shows how to steer while the player stands at the start, until the counter has been built.
 local steeringCue =
-  o.entity('Steering Cue', at(start), [], [widgets.dragCue([0, 0, -5.8])]) + parts.trigger([1.5, 1.5])
-  + parts.simpleZone + with('ObjectsSwitcher', { activeOnInteract: ['Drag Cue'] });
+  o.entity('Steering Cue', at(start), [], [widgets.dragCue([0, 0, -7.3]) { scale: [0.8, 0.8, 0.8] }])
+  + parts.trigger([1.5, 1.5]) + parts.simpleZone + with('ObjectsSwitcher', { activeOnInteract: ['Drag Cue'] });
 
 local ground =
   local width = beach.right - beach.left, depth = beach.shore - beach.back, middle = (beach.shore + beach.back) / 2;
@@ -81,14 +81,14 @@ local decoration =
     {},
     [],
     sunbathing(-18.4, -5, 'yellow', 'blue') + sunbathing(-14, -5.2, 'pink', 'teal')
-    + sunbathing(7, -2.4, 'blue', 'coral') + sunbathing(18.4, 3.2, 'coral', 'yellow')
+    + sunbathing(18.4, 3.2, 'coral', 'yellow')
     + [standing(scenery.palm(palm[0], palm[1], palm[2], 0.9), 0.5) for palm in palms]
     + [scenery.lamp(x, -15.7) for x in [-17, -10, -3.2, 13.6, 19]] + [scenery.bench(x, -15.5) for x in [-6.6, 16.2]]
     + [
-      scenery.sandcastle(-8.4, 7.4, 20),
+      standing(scenery.sandcastle(-8.4, 7.4, 20), 1.2),
       scenery.beachBall(-7.2, 3.2),
       scenery.beachBall(12.6, -5.6, 70),
-      scenery.swimRing(5.6, 0.4),
+      scenery.swimRing(6.2, -0.6),
       scenery.starfish(-9.4, 8.9, 30),
       scenery.starfish(5.2, 8.8, 100),
       scenery.starfish(-2.2, -11.6, 60, 0.8),
@@ -109,6 +109,8 @@ local quietShore = o.object('Quiet Shore', {}, [], [
   scenery.towel(0.8, 6.3, 'teal', -14),
   scenery.parasol(11.6, 6.4, 'teal'),
   scenery.towel(10.2, 5.8, 'yellow', 20),
+  scenery.parasol(7, -2.4, 'blue'),
+  scenery.towel(5.9, -3.1, 'coral', 12),
   scenery.rock(14.4, 8.4, 50, 0.7),
 ]);
 
@@ -117,7 +119,7 @@ o.files({
     'Level 1',
     [camera, characters.player(start), arrows, steeringCue, ground, quietShore, surroundings, decoration]
     + surf
-    + amenities.treasure([3.6, 2.6])
+    + amenities.treasure([4.6, 2.6])
 
     + counters.main(mainCounter, parts.removing('/Steering Cue'))
     + characters.cashier('Workers/Main Cashier', 'Buildings/Main Issue Zone', mainCounter, [-3, -0.9])
