@@ -92,7 +92,7 @@ local arrow(controller, pose) = function(fields={})
   pointArrow:: arrow('point_arrow', at(0, 2.95, 0) { rotation: [55, 180, 0] }),
 
   cash:: item('cash'),
-  surfboard:: item('surfboard'),
+  surfboard(n):: item('surfboard_' + n)(),  // n from 1 to 4
   surfboardRidden:: item('surfboard_ridden'),
   waterSkis:: item('water_skis'),
   drink:: item('drink'),

@@ -87,16 +87,18 @@ local footprint =
     [p.patch(s.oval(toe[2], toe[2], 5), color).at(toe[0], 0, toe[1]) for toe in toes],
   ]).at(0, 0.02, 0);
 
-local board(length) = p.board(length, 0.55, 0.14, '#ff8f1f');
+local board(length, color) = p.board(length, 0.55, 0.14, color);
+// Several colours let one count the boards in a stack.
+local boardColors = ['#ff8f1f', c.yellow, c.blue, c.pink];
+local surfboards = [[s.group([board(1.7, color)]).turned(0, 90, 0).at(0, 0.07, 0)] for color in boardColors];
 
 s.files({
   cash: cash,
-  surfboard: [s.group([board(1.7)]).turned(0, 90, 0).at(0, 0.07, 0)],
-  surfboard_ridden: [s.group([board(2)]).scaled(1.2, 1, 1)],
+  surfboard_ridden: [s.group([board(2, boardColors[0])]).scaled(1.2, 1, 1)],
   water_skis: [s.group([ski.at(0.145, 0, 0).mirrored()]).turned(0, 90, 0)],
   drink: drink,
   barrel: barrel,
   barrel_juice: [s.lathe([[0.3, 0], [0.315, 0.35], [0.28, 0.66], [0, 0.66]], p.juice, 10) { topColor: '#ffb01f' }],
   footprint_left: [footprint.scaled(-1, 1, 1)],
   footprint_right: [footprint],
-} + p.numbered('trash', trash))
+} + p.numbered('surfboard', surfboards) + p.numbered('trash', trash))

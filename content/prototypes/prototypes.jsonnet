@@ -11,6 +11,11 @@ local item(name, kind, size, children, pickup={ count: 1 }) =
   o.entity(name, {}, [], children) + parts.tagged('Items/' + kind)
   + with('BoundsRef', { bounds: { size: size } }) + with('Pickup', pickup);
 
+// The object shows one of these graphics, chosen anew for each of its lives.
+local oneOf(graphics) =
+  local looks = std.mapWithIndex(function(i, graphic) graphic { name: 'Look %d' % (i + 1) }, graphics);
+  parts.holding(looks) + with('GraphicVariants', { graphicVariants: [look.name for look in looks] });
+
 local trash(n, looks) = item('Trash %d' % n, 'Trash', [0.55, 0.42, 0.55], looks) + with('Trash');
 local kindsOfTrash = std.range(1, 9);
 
@@ -18,7 +23,7 @@ o.files({
   cash:
     local pickup = { count: economy.bundle, addToItem: true, destroyOnComplete: true };
     item('Cash', 'Cash', [0.62, 0.13, 0.34], [props.cash()], pickup) + with('Cash'),
-  surfboard: item('Surfboard', 'Surfboard', [1.7, 0.14, 0.55], [props.surfboard()]),
+  surfboard: item('Surfboard', 'Surfboard', [1.7, 0.14, 0.55], []) + oneOf(std.map(props.surfboard, std.range(1, 4))),
   water_skis: item('Water Skis', 'Water Skis', [1.6, 0.16, 0.5], [props.waterSkis()]),
   bar_food: item('Bar Food', 'Bar Food', [0.4, 0.55, 0.4], [props.drink()]) + with('BarFood'),
   // The juice rises from the bottom while the barrel is filled, and sinks to it as drinks are poured.
@@ -29,9 +34,7 @@ o.files({
     + with('ConsumableItemValueGraphic', { scalingObject: 'Graphic/Level', pointUp: 'Bottom', pointDown: 'Bottom' }),
 
   // Cleaning always yields this one, so it has every look.
-  trash_1:
-    local looks = [props.trash(n) { name: 'Look %d' % n } for n in kindsOfTrash];
-    trash(1, looks) + with('GraphicVariants', { graphicVariants: [look.name for look in looks] }),
+  trash_1: trash(1, []) + oneOf(std.map(props.trash, kindsOfTrash)),
 
   buyer: characters.buyer,
   assistant: characters.assistant,
