@@ -5,11 +5,10 @@
 #include <algorithm>
 #include <thread>
 
-#include "game/types.h"
+#include "game/root/start_game.h"
 #include "host/pointer_events.h"
 #include "platform/canvas/touches.h"
 #include "platform/core/screen.h"
-#include "platform/scene/scenes.h"
 
 namespace sandbar {
 namespace {
@@ -32,8 +31,7 @@ Host::Host(const Options& options) : _window(options.window), _engine(options.ap
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (options.application.isDebugBuild) _console.emplace();
   _window.DescribeToScreen();
-  RegisterGameTypes();
-  platform::Scenes::LoadAsync("scenes/loader");
+  StartGame();
 }
 
 void Host::Run() {

@@ -6,7 +6,7 @@ GAME_PACKAGES=(
   libbullet-dev librecast-dev libsqlite3-dev libglm-dev libfmt-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
-CHECK_PACKAGES=(clang-format xvfb xauth xdotool sqlite3)
+CHECK_PACKAGES=(clang-format xvfb xauth xdotool libx11-dev sqlite3 util-linux)
 
 # Installs those of the given Debian packages that are missing.
 install_packages() {

@@ -47,6 +47,7 @@ class Store {
     const auto found = _values.find(key);
     (found == _values.end() ? _values[std::string(key)] : found->second) = value;
     NoteChange(key);
+    valueSet(_values);
   }
 
   void Delete(std::string_view key) {
@@ -75,6 +76,8 @@ class Store {
     _emptied = false;
     return true;
   }
+
+  Signal<const StoredValues&> valueSet;
 
  private:
   std::span<const std::string> ChangedKeys() const { return {_changedKeys.data(), _changeCount}; }
@@ -120,6 +123,7 @@ void Preferences::Copy(std::string_view from, std::string_view to) {
 void Preferences::Delete(std::string_view key) { PerEngine<Store>().Delete(key); }
 void Preferences::DeleteAll() { PerEngine<Store>().DeleteAll(); }
 bool Preferences::Flush() { return PerEngine<Store>().Flush(); }
+Signal<const StoredValues&>& Preferences::ValueSet() { return PerEngine<Store>().valueSet; }
 
 template std::optional<bool> Preferences::Find(std::string_view);
 template std::optional<int> Preferences::Find(std::string_view);

@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/signal.h"
+#include "platform/preferences/stored_value.h"
+
 namespace platform {
 
 template <class T>
@@ -40,6 +43,9 @@ class Preferences {
   // Writes every change, all or none. On failure it logs an error and returns false, and the changes wait for the
   // next flush.
   static bool Flush();
+
+  // Raised with everything that is held, whenever a value has been set.
+  static Signal<const StoredValues&>& ValueSet();
 };
 
 }  // namespace platform

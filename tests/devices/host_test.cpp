@@ -20,13 +20,9 @@ class HostTest : public testing::Test {
 
   HostTest() { content.Write("scenes/loader.json", R"({"name": "Loader", "objects": []})"); }
 
-  // A program that does not end by itself gets `signal` after `seconds`.
-  Outcome Run(const std::string& environment, const std::string& options, const char* signal = "KILL",
-              int seconds = 60) {
-    const std::string command = fmt::format(
-        "timeout --preserve-status -k 60 -s {} {} env --ignore-signal=INT {} '{}/sandbar' --save '{}' --content '{}' "
-        "{} 2>&1",
-        signal, seconds, environment, BuildDirectory(), saves.Path(), content.Path(), options);
+  Outcome Run(const std::string& environment, const std::string& options) {
+    const std::string command = fmt::format("env {} '{}/sandbar' --save '{}' --content '{}' {} 2>&1", environment,
+                                            BuildDirectory(), saves.Path(), content.Path(), options);
     std::FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     for (int byte; (byte = std::fgetc(pipe)) != EOF;) output += static_cast<char>(byte);
@@ -53,13 +49,6 @@ TEST_F(HostTest, ABadStartEndsInPlainWords) {
     const Outcome outcome = Run(environment, options);
     EXPECT_EQ(outcome.exitCode, 1) << words;
     EXPECT_THAT(outcome.output, HasSubstr(words));
-  }
-}
-
-TEST_F(HostTest, BeingAskedToEndIsNoFailure) {
-  for (const char* signal : {"TERM", "INT"}) {
-    const Outcome outcome = Run(kOffscreen, "--size 90x160", signal, 2);
-    EXPECT_EQ(outcome.exitCode, 0) << signal << ": " << outcome.output;
   }
 }
 

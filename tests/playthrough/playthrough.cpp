@@ -5,16 +5,9 @@
 #include <chrono>
 
 #include "game/services/item_service.h"
-#include "game/types.h"
 #include "platform/core/random.h"
-#include "platform/scene/scenes.h"
 
 namespace sandbar {
-
-void StartGame() {
-  RegisterGameTypes();
-  Scenes::LoadAsync("scenes/loader");
-}
 
 void Playthrough::Step() {
   _player.Act();

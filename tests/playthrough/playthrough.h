@@ -4,13 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "game/root/start_game.h"
 #include "platform/engine.h"
 #include "tests/playthrough/automatic_player.h"
 
 namespace sandbar {
-
-// Has a new engine load the game, as the host does.
-void StartGame();
 
 // The automatic player on an engine that is running the game, and the record of how it did.
 class Playthrough final : public Tracked {

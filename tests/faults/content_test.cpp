@@ -1,0 +1,78 @@
+#include <filesystem>
+
+#include "tests/faults/files.h"
+#include "tests/faults/trial.h"
+#include "tests/support/engine_test.h"
+
+namespace sandbar {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace platform;
+using testing::HasSubstr;
+
+class BrokenContentTest : public testing::Test {
+ protected:
+  BrokenContentTest() { content.CopyFrom(BuiltContent()); }
+
+  void ExpectRefusal(const std::string& words) const {
+    const Trial::Result result = Trial{.content = content.Path(), .withDevices = true}.Run();
+    EXPECT_EQ(result.end, Trial::End::Refused) << result.report;
+    EXPECT_THAT(result.report, HasSubstr(words));
+  }
+
+  // With `from` replaced by `to` where it first stands in the file.
+  void ExpectRefusalOfEdit(const std::string& file, const std::string& from, const std::string& to,
+                           const std::string& words) const {
+    SCOPED_TRACE(file + ": " + to);
+    const std::string sound = BytesOf(content.Path() + "/" + file);
+    content.Write(file, std::string(sound).replace(sound.find(from), from.size(), to));
+    ExpectRefusal(words);
+    content.Write(file, sound);
+  }
+
+  TemporaryDirectory content;
+};
+
+TEST_F(BrokenContentTest, TheContentThatShipsPassesATrialWithoutErrors) {
+  const Trial::Result result = Trial{.content = content.Path(), .stored = BusyResort(), .withDevices = true}.Run();
+  EXPECT_EQ(result.end, Trial::End::Ran);
+  EXPECT_EQ(result.errors, 0) << result.report;
+}
+
+TEST_F(BrokenContentTest, NoKindOfAssetCanBeNamedOutsideTheDirectory) {
+  const TemporaryDirectory outside;
+  outside.CopyFrom(BuiltContent());
+  fs::create_directory_symlink(outside.Path(), content.Path() + "/link");
+  const std::string ways[] = {outside.Path(), fs::relative(outside.Path(), content.Path()), "link"};
+  const std::pair<std::string, std::string> references[] = {
+      {"scenes/loader.json", "scenes/"},     {"scenes/context.json", "databases/"},
+      {"databases/scenes.json", "scenes/"},  {"databases/pools.json", "prototypes/"},
+      {"databases/audio.json", "sounds/"},   {"scenes/ui.json", "icons/"},
+      {"scenes/level_1.json", "models/"},    {"scenes/level_1.json", "animations/"},
+      {"scenes/level_1.json", "materials/"},
+  };
+  for (const auto& [file, folder] : references) {
+    for (const std::string& way : ways)
+      ExpectRefusalOfEdit(file, '"' + folder, '"' + way + '/' + folder, way + '/' + folder);
+  }
+
+  // The game knows these by name.
+  for (const std::string name : {"fonts", "textures", "layers.json"}) {
+    fs::rename(content.Path() + "/" + name, content.Path() + "/aside");
+    fs::create_symlink(outside.Path() + "/" + name, content.Path() + "/" + name);
+    ExpectRefusal(name);
+    fs::remove(content.Path() + "/" + name);
+    fs::rename(content.Path() + "/aside", content.Path() + "/" + name);
+  }
+}
+
+TEST_F(BrokenContentTest, AStartThatCannotEndIsRefused) {
+  ExpectRefusalOfEdit("scenes/loader.json", R"("type": "LoadingScreenView")",
+                      R"("type": "LoadingScreenView", "enabled": false)", "scenes/loader.json: ");
+  ExpectRefusalOfEdit("scenes/context.json", R"("name": "Flow")", R"("name": "Flow", "active": false)",
+                      "scenes/context.json: ");
+}
+
+}  // namespace
+}  // namespace sandbar
