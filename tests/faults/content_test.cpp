@@ -36,7 +36,7 @@ class BrokenContentTest : public testing::Test {
 
 TEST_F(BrokenContentTest, TheContentThatShipsPassesATrialWithoutErrors) {
   const Trial::Result result = Trial{.content = content.Path(), .stored = BusyResort(), .withDevices = true}.Run();
-  EXPECT_EQ(result.end, Trial::End::Ran);
+  EXPECT_EQ(result.end, Trial::End::Ran) << result.report;
   EXPECT_EQ(result.errors, 0) << result.report;
 }
 
@@ -68,8 +68,7 @@ TEST_F(BrokenContentTest, NoKindOfAssetCanBeNamedOutsideTheDirectory) {
 }
 
 TEST_F(BrokenContentTest, AStartThatCannotEndIsRefused) {
-  ExpectRefusalOfEdit("scenes/loader.json", R"("type": "LoadingScreenView")",
-                      R"("type": "LoadingScreenView", "enabled": false)", "scenes/loader.json: ");
+  ExpectRefusalOfEdit("scenes/loader.json", "scenes/context", "scenes/loader", "scenes/loader.json: ");
   ExpectRefusalOfEdit("scenes/context.json", R"("name": "Flow")", R"("name": "Flow", "active": false)",
                       "scenes/context.json: ");
 }

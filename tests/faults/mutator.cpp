@@ -24,6 +24,7 @@ constexpr const char* kValues[] = {"null",      "null", "true", "false",  "0",  
                                    R"("text")", "[]",   "{}",   "[null]", "[{}]"};
 constexpr const char* kTexts[] = {"",  ".",         "..",   "/",    "../..",
                                   "{", "{0}{1}{9}", "%s%n", "\n\n", "\u00e9\u4e16\U0001f3d6"};
+constexpr size_t kMostNumbersAtOnce = 8;
 constexpr size_t kHeaderBytes = 300;
 
 }  // namespace
@@ -55,23 +56,40 @@ struct Mutator::Place {
 
 void Mutator::MutateJson(std::string& text) {
   Json document = Json::parse(text);
+  OneIn(2) ? MutateNumbers(document) : MutateOnePlace(document);
+  text = document.dump();
+}
+
+// Several at once, since most numbers bear any value.
+void Mutator::MutateNumbers(Json& document) {
+  Place::Kinds kinds;
+  Place::Collect(document, "", "", kinds);
+  for (auto& [kind, places] : kinds) std::erase_if(places, [](const Place& place) { return !place.value->is_number(); });
+  std::erase_if(kinds, [](const auto& kind) { return kind.second.empty(); });
+  if (kinds.empty()) return MutateOnePlace(document);
+  for (int count = 1 + Below(std::min(kinds.size(), kMostNumbersAtOnce)); count > 0; --count) {
+    const Place& place = AnyOf(AnyOf(kinds).second);
+    Replace(place, AnyNumber());
+  }
+}
+
+void Mutator::Replace(const Place& place, Json value) {
+  Note(fmt::format("{} = {}", place.path, value.dump()));
+  *place.value = std::move(value);
+}
+
+void Mutator::MutateOnePlace(Json& document) {
   Place::Kinds kinds;
   Place::Collect(document, "", "", kinds);
   if (kinds.empty()) return;
   const std::vector<Place>& alike = AnyOf(kinds).second;
   const Place& place = AnyOf(alike);
-  const auto replace = [&](Json value) {
-    Note(fmt::format("{} = {}", place.path, value.dump()));
-    *place.value = std::move(value);
-  };
-
   const int choice = Below(10);
-  if (choice < 4) replace(Changed(*place.value));
-  if (choice == 4) replace(Json::parse(AnyOf(kValues)));
+  if (choice < 4) Replace(place, Changed(*place.value));
+  if (choice == 4) Replace(place, Json::parse(AnyOf(kValues)));
   // Another's value is most often a sound reference to the wrong thing.
-  if (choice == 5 || choice == 6) replace(*AnyOf(OneIn(4) ? AnyOf(kinds).second : alike).value);
+  if (choice == 5 || choice == 6) Replace(place, *AnyOf(OneIn(4) ? AnyOf(kinds).second : alike).value);
   if (choice > 6) Rearrange(place);
-  text = document.dump();
 }
 
 Mutator::Json Mutator::Changed(const Json& value) {

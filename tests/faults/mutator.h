@@ -21,7 +21,7 @@ class Mutator {
     return *std::next(std::begin(list), Below(std::size(list)));
   }
 
-  // Changes one value, field or reference, and leaves valid JSON.
+  // Changes one value, field or reference, or a few numbers, and leaves valid JSON.
   void MutateJson(std::string& text);
   // Overwrites, drops, repeats or cuts off bytes. Headers get more than their share.
   void DamageBytes(std::string& bytes);
@@ -36,6 +36,9 @@ class Mutator {
   using Json = nlohmann::ordered_json;
   struct Place;
 
+  void MutateNumbers(Json& document);
+  void MutateOnePlace(Json& document);
+  void Replace(const Place& place, Json value);
   Json Changed(const Json& value);
   Json AnyNumber();
   void Rearrange(const Place& place);

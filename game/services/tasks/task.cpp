@@ -49,7 +49,7 @@ void Task::Count(int amount) {
 
 void Task::RequireKnown(bool isKnown, KNTag tag) const {
   if (isKnown) return;
-  throw ContentError(fmt::format("Tasks Database, task \"{}\": no database holds \"{}\"", title, tag._Name()));
+  throw ContentError(fmt::format("databases/tasks.json, task \"{}\": no database holds \"{}\"", title, tag._Name()));
 }
 
 }  // namespace sandbar
