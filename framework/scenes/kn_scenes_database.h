@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/kn_database.h"
+#include "platform/content/content_file.h"
 
 namespace keelson {
 
@@ -27,6 +28,10 @@ struct KNSceneContainer : KNTypeContainer {
   FIELDS_AFTER(KNTypeContainer, _scene)
 
   const KNSceneAsset& Scene() const { return _scene; }
+  void AfterRead(const Reader& reader) const {
+    const std::string file = _scene.ScenePath() + ".json";
+    reader.Require(HasContentFile(file), "_scene._scenePath", "there is no file " + file);
+  }
 };
 
 struct KNScenesGroupContainer : KNTypeContainer {

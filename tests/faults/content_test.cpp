@@ -67,6 +67,11 @@ TEST_F(BrokenContentTest, NoKindOfAssetCanBeNamedOutsideTheDirectory) {
   }
 }
 
+TEST_F(BrokenContentTest, AReferenceThatLeadsNowhereNamesTheFileThatMakesIt) {
+  ExpectRefusalOfEdit("databases/scenes.json", "scenes/level_1", "", "databases/scenes.json");
+  ExpectRefusalOfEdit("databases/items.json", R"("id": ")", R"("id": "other)", "databases/tasks.json");
+}
+
 TEST_F(BrokenContentTest, AStartThatCannotEndIsRefused) {
   ExpectRefusalOfEdit("scenes/loader.json", "scenes/context", "scenes/loader", "scenes/loader.json: ");
   ExpectRefusalOfEdit("scenes/context.json", R"("name": "Flow")", R"("name": "Flow", "active": false)",

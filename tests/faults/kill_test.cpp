@@ -19,7 +19,7 @@ namespace {
 
 constexpr std::string_view kSaving = "saving ";
 constexpr std::string_view kReturned = "returned";
-constexpr int kSavesInAllLives = 2400;  // on average; most of a game
+constexpr int kSavesInAllLives = 2400;  // about half of a game
 constexpr int kLongestStartMicroseconds = 60'000;
 
 // Prints everything that the game holds as saved, at each change and before any of it can reach the disk. After a frame

@@ -12,7 +12,7 @@
 namespace keelson {
 
 // The smallest application on the framework: its services, and a fixed-step group that reads and cleans the contacts.
-// Its scenes database lists "level" and "shop", whose files are the test's to write.
+// Its scenes database lists "level" and "shop", which are empty unless the test writes them.
 class ApplicationTest : public FrameworkTest {
  protected:
   struct Root : KNContextRoot {
@@ -39,7 +39,11 @@ class ApplicationTest : public FrameworkTest {
     std::function<void()> readContacts;
   };
 
-  ApplicationTest() { TypeTable<Component>::AddAs<Root>("TestRoot"); }
+  ApplicationTest() {
+    TypeTable<Component>::AddAs<Root>("TestRoot");
+    content.Write("level.json", R"({"name": "Level", "objects": []})");
+    content.Write("shop.json", R"({"name": "Shop", "objects": []})");
+  }
 
   // Loads a scene of the root and the given objects.
   Root& StartWith(const std::string& objects) {

@@ -8,8 +8,6 @@ namespace {
 class GraphTasksTest : public ApplicationTest {
  protected:
   GraphTasksTest() {
-    content.Write("level.json", R"({"name": "Level", "objects": []})");
-    content.Write("shop.json", R"({"name": "Shop", "objects": []})");
     StartWith(R"({"name": "Screen"})");
     Resolve<IKNUIService>().Register(menu, Object("Screen"));
   }

@@ -4,6 +4,7 @@
 #include "game/features/destroy/components.h"
 #include "game/features/worker/components.h"
 #include "tests/playthrough/careless_player.h"
+#include "tests/support/environment.h"
 #include "tests/whole_game/whole_game_test.h"
 
 namespace sandbar {
@@ -92,11 +93,6 @@ class CarelessTest : public WholeGameTest, public testing::WithParamInterface<in
   CarelessPlayer _careless{static_cast<uint64_t>(GetParam())};
 };
 
-int CarelessSeedCount() {
-  const char* count = std::getenv("CARELESS_SEEDS");
-  return count ? std::atoi(count) : 2;
-}
-
 TEST_P(CarelessTest, AStartWithoutAPlanLeavesAGameThatCanBeFinished) {
   Start();
   EXPECT_TRUE(FoolAround(8 * kMinute));
@@ -123,7 +119,7 @@ TEST_P(CarelessTest, NeitherFoolingNorQuittingAtAnyTaskIsADeadEnd) {
   PlayUntil([&] { return game.Player().HasFinished(); });
 }
 
-INSTANTIATE_TEST_SUITE_P(, CarelessTest, testing::Range(1, 1 + CarelessSeedCount()));
+INSTANTIATE_TEST_SUITE_P(, CarelessTest, testing::Range(1, 1 + NumberFromEnvironment("CARELESS_SEEDS", 2)));
 
 }  // namespace
 }  // namespace sandbar
