@@ -64,7 +64,8 @@ void Mutator::MutateJson(std::string& text) {
 void Mutator::MutateNumbers(Json& document) {
   Place::Kinds kinds;
   Place::Collect(document, "", "", kinds);
-  for (auto& [kind, places] : kinds) std::erase_if(places, [](const Place& place) { return !place.value->is_number(); });
+  for (auto& [kind, places] : kinds)
+    std::erase_if(places, [](const Place& place) { return !place.value->is_number(); });
   std::erase_if(kinds, [](const auto& kind) { return kind.second.empty(); });
   if (kinds.empty()) return MutateOnePlace(document);
   for (int count = 1 + Below(std::min(kinds.size(), kMostNumbersAtOnce)); count > 0; --count) {
