@@ -14,6 +14,7 @@ class OrderedSet {
   // Both answer whether the set changed.
   bool Add(const T& value) {
     if (Contains(value)) return false;
+    _values.reserve(kUsualMost);  // at the first, so that a set in use does not grow step by step
     _values.push_back(value);
     return true;
   }
@@ -28,6 +29,8 @@ class OrderedSet {
   using value_type = T;
 
  private:
+  static constexpr size_t kUsualMost = 8;
+
   std::vector<T> _values;
 };
 
