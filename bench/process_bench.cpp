@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -27,10 +26,14 @@ double CpuSeconds(clockid_t whose) {
   return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
 }
 
-double ResidentMegabytes() {
-  double pages = 0, resident = 0;
-  std::ifstream("/proc/self/statm") >> pages >> resident;
-  return resident * getpagesize() / 1e6;
+// "VmRSS:" is what is resident now, and "VmHWM:" the most that has been.
+double Megabytes(std::string_view figure) {
+  std::ifstream status("/proc/self/status");
+  for (std::string word; status >> word && word != figure;) {
+  }
+  double kibibytes = 0;
+  status >> kibibytes;
+  return kibibytes * 1024 / 1e6;
 }
 
 void Report(std::string_view figure, double value) { fmt::print("{} {}\n", figure, value); }
@@ -41,11 +44,9 @@ void MeasureMemory(const std::string& saveDirectory) {
   for (int beach = 1; beach <= 20; ++beach) {
     resort.Sail();
     resort.RunFor(360);
-    if (beach == 1 || beach % 5 == 0) Report(fmt::format("MB_after_{:02}", beach), ResidentMegabytes());
+    if (beach == 1 || beach % 5 == 0) Report(fmt::format("MB_after_{:02}", beach), Megabytes("VmRSS:"));
   }
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  Report("MB_peak", static_cast<double>(usage.ru_maxrss) * 1024 / 1e6);
+  Report("MB_peak", Megabytes("VmHWM:"));
 }
 
 // Notes when the loading screen has gone, watches the game for a while, and then takes its window's focus away.

@@ -11,6 +11,8 @@
 namespace platform {
 namespace {
 
+constexpr size_t kUsualQuerySize = 128;  // so that a busy moment does not make a query's lists grow
+
 // A free list gets its room when a thing is made, so that freeing one never allocates.
 void ReserveFor(auto& freeList, size_t things) { freeList.reserve(std::bit_ceil(things)); }
 
@@ -104,6 +106,8 @@ detail::Query& World::GetQuery(std::vector<detail::Storage*> included, std::vect
   query.excluded = std::move(excluded);
   for (detail::Storage* storage : query.included) storage->queries.push_back(&query);
   for (detail::Storage* storage : query.excluded) storage->queries.push_back(&query);
+  query.entities.reserve(kUsualQuerySize);
+  query.delayed.reserve(kUsualQuerySize);
   query.places.resize(_records.size(), -1);
   for (int id = 0; id < std::ssize(_records); ++id) query.Update(id);
   return query;
