@@ -4,15 +4,14 @@
 
 #include "framework/events/kn_events_service.h"
 #include "game/features/buyer/components.h"
+#include "game/root/start_game.h"
 #include "game/services/buildings_service.h"
 #include "game/services/game_settings_service.h"
 #include "game/services/task_service.h"
 #include "game/services/tutorial_service.h"
 #include "game/services/worker_parameters_service.h"
 #include "game/services/workers_service.h"
-#include "game/types.h"
 #include "platform/core/command_line.h"
-#include "platform/scene/scenes.h"
 
 namespace sandbar {
 namespace {
@@ -33,9 +32,8 @@ void BuyAll(UnlockablesService& service) {
 BusyResort::BusyResort(int buyers, std::string saveDirectory)
     : _engine({.contentDirectory = ContentBesideProgram(), .saveDirectory = std::move(saveDirectory), .seed = 1}),
       _buyers(buyers) {
-  RegisterGameTypes();
   SaveService().Save("Tasks", TaskContainer{-1, -1, {}});
-  Scenes::LoadAsync("scenes/loader");
+  StartGame();
   RunFor(kSecondsToLoad);
   BuildUp();
   RunFor(kSecondsToFill);

@@ -9,7 +9,6 @@ namespace platform {
 class Slider : public Component {
  public:
   float Value() const { return _bar.value; }
-  float MaxValue() const { return _bar.maxValue; }
   // The value is kept within its range; NaN gives 0.
   void SetValue(float value);
   void SetMaxValue(float maxValue);

@@ -49,8 +49,6 @@ class ObjectPool {
     _kept.clear();
   }
 
-  size_t CountInactive() const { return _kept.size(); }
-
  private:
   Callbacks _callbacks;
   bool _collectionChecks;
