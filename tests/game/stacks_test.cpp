@@ -213,5 +213,30 @@ TEST_F(StacksTest, AReusedCarrierStartsWithEmptyHandsAndAtRest) {
   EXPECT_EQ(first.Get<Velocity>().value, Vec3(0));
 }
 
+TEST_F(StacksTest, ACarrierThatListsAGoneItemIsReturnedAndHoldsUpNoOneAfterIt) {
+  const KNPrototype& carrier = KNPrototypes::Trash__Trash_1;
+  Write("yard/" + carrier._Id(), Thing("Carrier", {}, StackOf(5)));
+  for (const bool cleared : {false, true}) {  // a buyer who leaves asks for both
+    Open("");
+    const Entity porter = Spawn(carrier);
+    Give(porter, kBoard, 2);
+    const Entity kept = ItemsOf(porter)[1];
+    const PackedEntity gone = porter.Get<Stack>().StacksContent[0][0].StackObject;
+    ObjectOf(ItemsOf(porter)[0]).Destroy();  // as a full pool, or the scene that it came from, does
+    RunFrames();
+    const Entity bystander = Spawn(kBoard, kEast);
+    if (cleared) porter.Add<ClearStack>();
+    porter.Add<Destroy>();
+    bystander.Add<Destroy>();
+    RunFrames(3);
+    for (const Entity entity : {porter, kept, bystander}) {
+      EXPECT_FALSE(ObjectOf(entity).IsActive() || entity.Has<Spawned>()) << ObjectOf(entity).Name() << cleared;
+    }
+    EXPECT_FALSE(porter.Has<ClearStack>());
+    EXPECT_EQ(TakeErrors(), cleared ? std::vector<std::string>{"runtime_error: Could not unpack " + gone.ToString()}
+                                    : std::vector<std::string>{});
+  }
+}
+
 }  // namespace
 }  // namespace sandbar

@@ -10,7 +10,9 @@ void DestroySystem::Tick(SystemGroup&) {
     destroy.DelayTimer -= Time::Delta();
     if (destroy.DelayTimer > 0) continue;
 
-    if (entity.Has<Stack>()) DestroyItemsOf(entity);  // or they would still be in its hands in its next life
+    // Or they would still be in its hands in its next life. One that a full pool or an unloaded scene has destroyed
+    // already is passed over, as a throw here would keep everything after it from its pool.
+    if (entity.Has<Stack>()) DestroyItemsOf(entity, true);
     SceneObject& object = ObjectOf(entity);
     Tweens::Kill(object);
     for (const auto& child : object.Children()) Tweens::Kill(*child);

@@ -47,9 +47,12 @@ PickupAction& SendToCarrier(Entity item, Entity carrier) {
   return action;
 }
 
-void DestroyItemsOf(Entity owner) {
+void DestroyItemsOf(Entity owner, bool skipGone) {
   for (Stack::Column& column : owner.Get<Stack>().StacksContent) {
-    for (; !column.empty(); column.pop_back()) Linked(owner, column.back().StackObject).SafeAdd<Destroy>();
+    for (; !column.empty(); column.pop_back()) {
+      const PackedEntity entry = column.back().StackObject;
+      if (const Entity item = skipGone ? FindLinked(owner, entry) : Linked(owner, entry)) item.SafeAdd<Destroy>();
+    }
   }
 }
 

@@ -85,8 +85,9 @@ PickupAction& SendToStack(Entity item, Entity target);
 // The same for an item that a carrier picks up, which does what its Pickup says.
 PickupAction& SendToCarrier(Entity item, Entity carrier);
 
-// Empties the owner's stack, and asks for its items to be despawned.
-void DestroyItemsOf(Entity owner);
+// Empties the owner's stack, and asks for its items to be despawned. An item that is gone already throws, unless it is
+// to be skipped.
+void DestroyItemsOf(Entity owner, bool skipGone = false);
 
 // Tells the item's animator, if it has one, that it is now carried or put down.
 void AnimateHandOver(Entity item, bool picked);
