@@ -74,9 +74,14 @@ TEST_F(BuyersTest, AFullBeachHoldsThePointsReadyAndThenAllSpawnAtOnce) {
 }
 
 TEST_F(BuyersTest, OnlyWhatIsBoughtIsOffered) {
+  const KNTag skiing = KNTags::Activities__Water_Skiing;
   StartQuiet();
-  ScriptOf(KNTags::Activities__Water_Skiing).checkBuildings.push_back(KNTags::Buildings__Boat);
-  EXPECT_THROW(LetIn(KNTags::Activities__Water_Skiing), std::runtime_error);
+  std::vector<KNTag>& needs = ScriptOf(skiing).checkBuildings;
+  ASSERT_FALSE(needs.empty());
+  needs.push_back(KNTags::Buildings__Boat);
+  EXPECT_THROW(LetIn(skiing), std::runtime_error);
+  needs.pop_back();  // the rest is bought: the gate that turned them away lets them in
+  EXPECT_EQ(LetIn(skiing).Get<Activity>().activityTag, skiing);
 }
 
 TEST_F(BuyersTest, TheCameraFollowsOnlyTheVeryFirstBuyerAndOnlyWhileItIsOnItsWay) {
