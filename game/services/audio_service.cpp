@@ -53,13 +53,14 @@ void AudioService::PlayMusic() {
   if (!_settingsService->IsMusic()) return;
   StopMusic();
   const AudioData data = _audioDatabase->GetAudioData(_musicTags.at(_currentMusicIndex));
-  if (!data.audioClip) return;
 
   _musicAudioSource->pitch = 1;
   _musicAudioSource->clip = data.audioClip;
   if (data.customVolume) _musicAudioSource->volume = data.volume;
   _musicAudioSource->Play();
-  _playNextMusicTween = Tweens::NewSequence(*this).AppendInterval(data.audioClip->Length()).AppendCallback([this] {
+  // A track without a clip gives way to the next in the next frame.
+  const float length = data.audioClip ? data.audioClip->Length() : 0;
+  _playNextMusicTween = Tweens::NewSequence(*this).AppendInterval(length).AppendCallback([this] {
     _currentMusicIndex = (_currentMusicIndex + 1) % _musicTags.size();
     PlayMusic();
   });

@@ -96,11 +96,13 @@ std::vector<CustomKNSplitPoolService::Plan> CustomKNSplitPoolService::PlansFor(K
 
 Async CustomKNSplitPoolService::BuildPools(KNScene scene, Handle<SceneObject> holder) {
   const std::vector<Plan> plans = PlansFor(scene);
-  // Started together, the loads take one frame and not one each.
+  // Started together, the loads take one frame and not one each. A template that fails leaves those before it pooled.
   std::vector<Async> loads;
   for (const Plan& plan : plans) loads.push_back(plan.data->PrototypeAssetReference().LoadAssetAsync());
-  co_await WhenAll(*this, std::move(loads));
-  for (const Plan& plan : plans) BuildPool(plan, holder);
+  for (size_t i = 0; i < plans.size(); ++i) {
+    co_await loads[i];
+    BuildPool(plans[i], holder);
+  }
 }
 
 void CustomKNSplitPoolService::BuildPool(const Plan& plan, Handle<SceneObject> holder) {

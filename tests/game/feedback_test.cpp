@@ -85,6 +85,14 @@ TEST_F(FeedbackTest, TheSwitchesAreObeyed) {
   EXPECT_EQ(vibrations, 2);
 }
 
+TEST_F(FeedbackTest, MusicWithoutAClipIsTriedAgain) {
+  Write("databases/audio", R"({"type": "AudioDatabase", "audioDatas": [{"tag": <Music/Music 1>}]})");
+  Start();
+  const auto& music = ComponentOn<AudioSource>("[MUSIC_AUDIO_SOURCE]");
+  EXPECT_TRUE(RunUntil([&, take = music.Take()] { return music.Take() != take; })) << "the next track is tried";
+  EXPECT_FALSE(music.IsPlaying());
+}
+
 TEST(InputServiceTest, ATouchBecomesADirection) {
   const struct {
     AxisOptions axes;

@@ -102,6 +102,28 @@ TEST_F(PoolsTest, NothingOfTheOldLevelIsLeftOnTheNextBeach) {
   EXPECT_EQ(playAndSail(), afterFirst);
 }
 
+using PoolsLoadTest = ServicesTest;
+
+TEST_F(PoolsLoadTest, ATemplateThatFailsLeavesThoseBeforeItPooled) {
+  Write("prototypes/shell", R"({"name": "Shell", "components": [{"type": "KNEntity"}]})");
+  Write("prototypes/broken", R"({"name": "Broken", "components": [{"type": "NoSuchComponent"}]})");
+  const auto entry = [](const KNPrototype& prototype, std::string_view path) {
+    return fmt::format(R"({{"_id": "{}", "_prototypeData":
+        {{"type": "KNPrototypeData", "_prototypeAssetReference": "{}"}}}})",
+                       prototype._Id(), path);
+  };
+  Write("databases/pools",
+        fmt::format(R"({{"type": "KNPoolsDatabase", "_prototypesGroupContainers": [{{"_prototypeContainers": [
+          {}, {}, {}]}}]}})",
+                    entry(kGlobal, "prototypes/shell"), entry(KNPrototypes::Others__Wave, "prototypes/broken"),
+                    entry(kOfLevel, "prototypes/shell")));
+  EXPECT_THAT([this] { Start(); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr("NoSuchComponent")));
+  auto& pools = dynamic_cast<CustomKNSplitPoolService&>(The<IKNPoolsService>());
+  EXPECT_FALSE(pools.IsPreInitialized());
+  EXPECT_NE(pools.Spawn(kGlobal, {}), nullptr);
+  EXPECT_EQ(pools.Spawn(kOfLevel, {}), nullptr);
+}
+
 TEST_F(PoolsTest, WhatPlayAsksOfTheServicesAllocatesNothingOnceWarm) {
   auto& pools = Pools();
   auto& audio = The<AudioService>();

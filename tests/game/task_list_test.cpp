@@ -92,6 +92,25 @@ TEST_F(TaskListTest, EachKindCountsWhatConcernsItAndNothingElse) {
   EXPECT_FALSE(Tasks().HasTask());
 }
 
+TEST_F(TaskListTest, APickOfNothingIsAStepWhereEarningNothingIsNot) {
+  WriteTasks({fmt::format(R"({{"type": "CollectItemsFromStackTask", "targetValue": 1, "targetItemTag": <Items/Cash>,
+      "targetStackTag": <Stack/Start Cash Stack>}}, {})",
+                          kEarning)});
+  Start();
+  int steps = 0;
+  Tasks().OnTaskUpdate.Add(this, [&] { ++steps; });
+  const auto pick = [](int count) {
+    Broadcast(KNEvents::Game__Pick_Stack_Item, KNTags::Stack__Start_Cash_Stack, kCash, count);
+  };
+  pick(0);
+  EXPECT_EQ(steps, 1);
+  EXPECT_THAT(Stored("Tasks"), HasSubstr(R"({"CurrentLevel":0,"CurrentIndex":0,)"));
+  pick(1);
+  ASSERT_EQ(Index(), 1);
+  The<ItemService>().Add(kCash, 0);
+  EXPECT_EQ(steps, 2);
+}
+
 TEST_F(TaskListTest, GatesOpenInOrderAndStayOpenOnceTheListIsFinished) {
   const std::string two = fmt::format("{0}, {0}", kRewardedCleaning);
   WriteTasks({two, two});

@@ -41,7 +41,7 @@ void Task::AfterRead(const Reader& reader) const {
 }
 
 void Task::Count(int amount) {
-  if (amount < 1 || IsComplete()) return;
+  if (IsComplete()) return;
   _pendingAmount = amount;
   DoAction();
   if (IsComplete()) Complete();

@@ -33,7 +33,7 @@ void CollectItemTask::CheckContent() const {
 }
 
 void CollectItemTask::UpdateAction(KNTag item, int amount) {
-  if (item == targetItemTag) Count(amount);
+  if (item == targetItemTag && amount >= 1) Count(amount);
 }
 
 void ItemDropTask::Subscribe() { Listen(KNEvents::Game__Item_Dropped, &ItemDropTask::UpdateAction); }
