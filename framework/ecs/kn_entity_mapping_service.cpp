@@ -19,6 +19,10 @@ void KNEntityMappingService::AddMapping(SceneObject& object, PackedEntity entity
   ByInstanceId()[object.InstanceId()] = {object, entity};
 }
 
+void KNEntityMappingService::AddMapping(SceneObject& object, World& world, int entity) {
+  AddMapping(object, world.Pack(entity));
+}
+
 void KNEntityMappingService::RemoveMapping(SceneObject& object) {
   if (object.InstanceId() < ByInstanceId().size()) ByInstanceId()[object.InstanceId()] = {};
 }
@@ -27,6 +31,12 @@ void KNEntityMappingService::Clean() { ByInstanceId().clear(); }
 
 Entity KNEntityMappingService::GetEntity(Handle<SceneObject> object, World& world) {
   return world.Unpack(GetEntityPacked(object).value_or(PackedEntity()));
+}
+
+bool KNEntityMappingService::GetEntity(Handle<SceneObject> object, World& world, int& entity) {
+  const PackedEntity packed = GetEntityPacked(object).value_or(PackedEntity());
+  entity = packed.id;
+  return world.IsAlive(packed);
 }
 
 std::optional<PackedEntity> KNEntityMappingService::GetEntityPacked(Handle<SceneObject> object) {

@@ -30,6 +30,7 @@ void DebugUI::AddCash(int count) { _itemService->Add(KNTags::Items__Cash, count)
 void DebugUI::SetTimeScale(float timeScale) { Time::SetScale(timeScale); }
 
 void DebugUI::ShowLabels(bool shown) {
+  _isEnabled = shown;
   fpsLabel->Object().SetActive(shown);
   versionLabel->Object().SetActive(shown);
 }

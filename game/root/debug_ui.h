@@ -29,6 +29,7 @@ class DebugUI final : public KNView {
   Asset<BuildVersionData> _buildVersionData;
   Handle<Text> fpsLabel;
   Handle<Text> versionLabel;
+  bool _isEnabled = true;  // whether the labels are shown
 };
 
 }  // namespace sandbar

@@ -11,12 +11,6 @@ namespace {
 constexpr float kFillPerSecond = 0.2f;
 constexpr float kMostWhileLoading = 0.8f;
 
-bool ArePoolsReady() {
-  const IKNContainer* container = KNContextRoot::Container();
-  const IKNPoolsService* pools = container ? container->Resolve<IKNPoolsService>() : nullptr;
-  return pools && pools->IsInitialized();
-}
-
 }  // namespace
 
 void LoadingScreenView::AfterRead(const Reader& reader) const {
@@ -32,7 +26,18 @@ Async LoadingScreenView::Load() {
     loadingSlider->SetValue(std::min(filled, kMostWhileLoading));
     co_await NextFrame();
   }
-  co_await WaitUntil(ArePoolsReady);
+  // One frame at a time: for the context's container, for its pool service, and for the level's pools.
+  const IKNContainer* container;
+  do {
+    container = KNContextRoot::Container();
+    co_await NextFrame();
+  } while (!container);
+  const IKNPoolsService* pools;
+  do {
+    pools = container->Resolve<IKNPoolsService>();
+    co_await NextFrame();
+  } while (!pools);
+  co_await WaitUntil([pools] { return pools->IsInitialized(); });
   loadingSlider->SetValue(loadingSlider->Value() + 0.1f);
   co_await WaitMilliseconds(1000);
   loadingSlider->SetValue(1);

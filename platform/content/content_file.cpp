@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <sstream>
 
 #include "platform/core/application.h"
@@ -16,27 +15,34 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Links and ".." are resolved first, so that neither can lead outside.
-std::optional<fs::path> Locate(std::string_view file) {
-  if (file.find('\0') != std::string_view::npos) return std::nullopt;
+constexpr const char* kMissing = "there is no such file in the content directory";
+
+// What keeps the file from being read, or else null and its path. Links and ".." are resolved first, so that neither
+// can lead outside.
+const char* Locate(std::string_view file, fs::path& path) {
+  if (file.find('\0') != std::string_view::npos) return kMissing;
   std::error_code error;
   const fs::path directory = fs::canonical(Application::Current().contentDirectory, error);
-  if (error) return std::nullopt;
-  const fs::path path = fs::canonical(directory / file, error);
-  if (error || !fs::is_regular_file(path, error)) return std::nullopt;
-  const bool inside =
-      std::mismatch(directory.begin(), directory.end(), path.begin(), path.end()).first == directory.end();
-  return inside ? std::optional(path) : std::nullopt;
+  if (error) return kMissing;
+  path = fs::weakly_canonical(directory / file, error);
+  if (error) return kMissing;
+  if (std::mismatch(directory.begin(), directory.end(), path.begin(), path.end()).first != directory.end())
+    return "the path leads outside the content directory";
+  return fs::is_regular_file(path, error) ? nullptr : kMissing;
 }
 
 }  // namespace
 
-bool HasContentFile(std::string_view file) { return Locate(file).has_value(); }
+bool HasContentFile(std::string_view file) {
+  fs::path path;
+  return !Locate(file, path);
+}
 
 std::string ContentFilePath(std::string_view file) {
-  if (const auto path = Locate(file)) return *path;
-  throw ContentError(fmt::format("{}: there is no such file in the content directory {}", file,
-                                 Application::Current().contentDirectory));
+  fs::path path;
+  if (const char* problem = Locate(file, path))
+    throw ContentError(fmt::format("{}: {} {}", file, problem, Application::Current().contentDirectory));
+  return path;
 }
 
 std::string ReadContentFile(std::string_view file) {

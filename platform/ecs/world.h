@@ -164,6 +164,10 @@ class World final : public Tracked {
   Entity NewEntity();
   // False when it is not alive.
   Entity Unpack(PackedEntity packed) { return IsAlive(packed) ? Entity(this, packed) : Entity(); }
+  // The id with its current generation; never alive when the id is free or was never handed out.
+  PackedEntity Pack(int id) const {
+    return {id, id >= 0 && static_cast<size_t>(id) < _records.size() ? _records[id].generation : 0};
+  }
   bool IsAlive(PackedEntity packed) const {
     return static_cast<size_t>(packed.id) < _records.size() && packed.generation > 0 &&
            _records[packed.id].generation == packed.generation;

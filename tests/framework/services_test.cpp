@@ -162,6 +162,32 @@ TEST_F(FrameworkTest, AnObjectIsAnEntityWithItsAuthoredComponentsUntilItIsDestro
   EXPECT_EQ(world.EntityCount(), 0u);
 }
 
+TEST_F(FrameworkTest, TheMappingKeepsTheIdOfAnEntityThatHasGone) {
+  StartRoot([](IKNContainer& container) { container.Bind<IKNWorldsService>(std::make_shared<KNWorldsService>()); });
+  LoadObjects(R"({"name": "Pier", "components": [{"type": "KNEntity"}]},
+                 {"name": "Buoy", "components": [{"type": "KNEntity"}]}, {"name": "Rope"})");
+  World& world = Resolve<IKNWorldsService>().Default();
+  const Entity buoy = KNEntityMappingService::GetEntity(Object("Buoy"), world);
+  ASSERT_NE(buoy.Id(), 0);
+  int id = -1;
+  EXPECT_TRUE(KNEntityMappingService::GetEntity(Object("Buoy"), world, id));
+  EXPECT_EQ(id, buoy.Id());
+  EXPECT_FALSE(KNEntityMappingService::GetEntity(Object("Rope"), world, id));
+  EXPECT_EQ(id, 0);
+
+  buoy.Delete();
+  id = -1;
+  EXPECT_FALSE(KNEntityMappingService::GetEntity(Object("Buoy"), world, id));
+  EXPECT_EQ(id, buoy.Id());
+  EXPECT_EQ(KNEntityMappingService::GetEntityPacked(Object("Buoy")), buoy.Pack());
+
+  // Mapped by its id, an object gets the entity that now has that id.
+  const Entity next = world.NewEntity();
+  ASSERT_EQ(next.Id(), buoy.Id());
+  KNEntityMappingService::AddMapping(Object("Rope"), world, next.Id());
+  EXPECT_EQ(KNEntityMappingService::GetEntity(Object("Rope"), world), next);
+}
+
 TEST_F(FrameworkTest, AnObjectCannotBeTwoEntities) {
   EXPECT_THROW(LoadObjects(R"({"name": "Twins", "components": [{"type": "KNEntity"}, {"type": "KNEntity"}]})"),
                ContentError);

@@ -9,14 +9,14 @@ namespace {
 class JoystickTest : public InterfaceTest {
  protected:
   // In place of the interface's own: one with a radius of 100 pixels, authored in the middle of a 1080 by 1920 screen.
-  void UseJoystick(const std::string& kind, const std::string& fields = "") {
+  void UseJoystick(const std::string& kind, const std::string& fields = "", const std::string& baseRect = "") {
     Scenes::UnloadAsync(Scenes::Active());
     Screen::Current().width = 1080;
     Screen::Current().height = 1920;
     Application::Current().contentDirectory = content.Path();
     const std::string view = R"({"type": "Image"}, {"type": ")" + kind +
                              R"(JoystickView", "background": "Base", "handle": "Base/Knob")" + fields + "}";
-    LoadObjects(ScreenCanvas("Hud", Widget("Area", kStretched, view, Widget("Base", "", "", Widget("Knob")))));
+    LoadObjects(ScreenCanvas("Hud", Widget("Area", kStretched, view, Widget("Base", baseRect, "", Widget("Knob")))));
   }
 
   void Drag(Vec2 from, Vec2 to) {
@@ -61,6 +61,22 @@ TEST_F(JoystickTest, ItObeysItsAxisAndTheServicesSwitch) {
   Drag({700, 700}, {900, 700});
   EXPECT_FALSE(Object("Base").IsActive());
   EXPECT_THAT(Where("Base"), IsNear(Vec2(300, 300)));
+}
+
+TEST_F(JoystickTest, ItMeasuresInRadiiOnATinyScreenAndInNumbersOnAFlatBase) {
+  UseJoystick("Fixed");
+  Screen::Current().width = 5;
+  Screen::Current().height = 9;
+  RunFrames();
+  const float radius = 50 * ComponentOn<Canvas>("Hud").ScaleFactor();
+  ASSERT_LT(radius, 1);
+  Drag(Where("Base"), Where("Base") + Vec2(radius / 2, 0));
+  EXPECT_THAT(Input(), IsNear(Vec2(0.5f, 0)));
+  Touches::Up({0, 0});
+
+  UseJoystick("Fixed", "", R"("sizeDelta": [0, 100])");
+  Drag({540, 960}, {560, 1010});
+  EXPECT_TRUE(std::isfinite(Input().x) && std::isfinite(Input().y)) << Input().x << ", " << Input().y;
 }
 
 TEST_F(JoystickTest, APopUpLetsGoOfIt) {

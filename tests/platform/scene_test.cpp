@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "platform/async/async.h"
 #include "platform/core/signal.h"
 #include "platform/core/time.h"
@@ -122,8 +124,15 @@ TEST_F(SceneTest, BrokenContentIsReportedWithItsFileObjectAndField) {
 
 TEST_F(SceneTest, ContentCannotNameAFileOutsideItsDirectory) {
   saves.Write("outside.json", R"({"name": "Outside"})");
-  EXPECT_THROW(Prototype(saves.Path() + "/outside"), ContentError);
-  EXPECT_THROW(Prototype("../" + saves.Path().substr(saves.Path().rfind('/') + 1) + "/outside"), ContentError);
+  const std::string up = "../" + saves.Path().substr(saves.Path().rfind('/') + 1);
+  std::filesystem::create_directory_symlink(saves.Path(), content.Path() + "/link");
+  for (const std::string& path :
+       {saves.Path() + "/outside", up + "/outside", up + "/nowhere", std::string("link/outside")}) {
+    EXPECT_THAT([&] { Prototype{path}; },
+                testing::ThrowsMessage<ContentError>(HasSubstr(path + ".json: the path leads outside the content")));
+  }
+  EXPECT_THAT([] { Prototype{"nowhere"}; },
+              testing::ThrowsMessage<ContentError>(HasSubstr("nowhere.json: there is no such file in the content")));
 }
 
 TEST_F(SceneTest, EachInstanceOfAPrototypeRefersToItsOwnParts) {

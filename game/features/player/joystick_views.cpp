@@ -23,15 +23,16 @@ void JoystickView::Init() {
 }
 
 void JoystickView::OnTouchDrag(Vec2 position) {
-  const Camera* camera = ScreenCamera();
-  const Vec2 center = WorldToScreenPoint(camera, background->Object().Position());
+  cam = ScreenCamera();
+  const Vec2 center = WorldToScreenPoint(cam.Get(), background->Object().Position());
   const Vec2 radius = background->Size() * 0.5f;
-  // A base without a size would make the input, and then the player's position, not a number.
-  inputService->SetInput((position - center) / glm::max(radius * canvas->ScaleFactor(), Vec2(1)));
+  const Vec2 pixels = radius * canvas->ScaleFactor();
+  // Dividing by a base without a size on an axis would make the input, and then the player's position, not a number.
+  inputService->SetInput((position - center) / glm::mix(pixels, Vec2(1), glm::equal(pixels, Vec2(0))));
   inputService->FormatInput();
 
   const Vec2 input = inputService->Input();
-  HandleInput(glm::length(input), Normalized(input), radius, camera);
+  HandleInput(glm::length(input), Normalized(input), radius, cam.Get());
   handle->SetAnchoredPosition(inputService->Input() * radius * handleRange);
 }
 
@@ -45,7 +46,7 @@ void JoystickView::HandleInput(float magnitude, Vec2 normalized, Vec2, const Cam
 }
 
 Vec2 JoystickView::ScreenPointToAnchoredPosition(Vec2 position) const {
-  const auto local = baseRect->ScreenToLocal(position, ScreenCamera());
+  const auto local = baseRect->ScreenToLocal(position, cam.Get());
   return local ? *local + (baseRect->Pivot() - background->AnchorMax()) * baseRect->Size() : Vec2(0);
 }
 

@@ -40,6 +40,7 @@ class JoystickView : public KNView, public ITouchHandler {
 
   Handle<RectTransform> baseRect;
   Handle<Canvas> canvas;
+  Handle<const Camera> cam;  // the screen camera of the last drag; none before the first
 };
 
 // Its base stays where it was authored.
