@@ -27,9 +27,9 @@ local billboard(name, position, size, children, components=[]) =
     worldCanvas(size, { drawnOnTop: true }, children),
   ]);
 
-local marking(size, tint) = [
+local marking(size, tint, line=12) = [
   canvas.box('Tint', centred(size), { color: tint, cornerRadius: 44 }),
-  canvas.box('Line', centred(size), { cornerRadius: 44, ringWidth: 12 }),
+  canvas.box('Line', centred(size), { cornerRadius: 44, ringWidth: line }),
 ];
 
 // A speech bubble whose tip is at the object's position.
@@ -44,11 +44,12 @@ local bubble(name, position, size, children) =
 
 {
   // Marks where to stand. `size` is [width, depth]; `icon` is like 'icons/bin', or null.
-  zoneOutline(size, icon=null, position=[0, 0, 0])::
+  zoneOutline(size, icon=null, position=[0, 0, 0], lit=false)::
     local units = inUnits(size), iconSide = std.min(130, 0.66 * std.min(units[0], units[1]));
-    onSand('Outline', position, units, marking(units, c.alpha('#b9782f', 0.2)) + [
+    local tint = if lit then c.alpha(c.white, 0.55) else c.alpha('#b9782f', 0.2);
+    onSand(if lit then 'Outline Lit' else 'Outline', position, units, marking(units, tint, if lit then 18 else 12) + [
       if icon != null then canvas.icon('Icon', centred(square(iconSide)), icon),
-    ]),
+    ]) + (if lit then canvas.hidden else {}),
 
   // What a pay zone sells, and the price that is left; it reads best from 2 m square up. `tag` is the identifier of
   // the building or worker. payZoneGraphic holds the paths for the PayZoneGraphic beside it. No system switches the
@@ -110,12 +111,12 @@ local bubble(name, position, size, children) =
 
   // The number that rises when cash comes in. moneyIndication holds the paths for the MoneyIndication beside it.
   moneyPopUp::
-    local style = canvas.outlined(84, '#17692f', '#c8ffb0');
-    o.object('Money', { position: [0, 1.6, 0] }, [], [
-      billboard('Pop Up', [0, 0, 0], [300, 100], [
+    local style = canvas.outlined(128, '#17692f', '#c8ffb0');
+    o.object('Money', { position: [0, 2.1, 0] }, [], [
+      billboard('Pop Up', [0, 0, 0], [460, 150], [
         canvas.row('Row', canvas.stretched(), spacing=2, children=[
-          canvas.label('Plus', centred([50, 100]), '+', style),
-          canvas.label('Amount', centred([100, 100]), '', style),
+          canvas.label('Plus', centred([76, 150]), '+', style),
+          canvas.label('Amount', centred([150, 150]), '', style),
         ]),
       ]) + canvas.hidden,
     ]),

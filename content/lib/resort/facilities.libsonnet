@@ -19,7 +19,7 @@ local row(kind, places, center, make) =
 local cleaningSpot = [1.6, 1.6];
 // The zone is a simple one, since the other kind would keep the ring for those who wait to be admitted.
 local cleanable(ringAt) =
-  parts.trigger([side - parts.bodyRadius for side in cleaningSpot]) + parts.simpleZone
+  parts.footprint(cleaningSpot) + parts.simpleZone
   + parts.timed(widgets.timerRing(ringAt, 'icons/broom'));
 
 // Where assistants look for something to clean, and the bin to which they take the trash.

@@ -36,22 +36,35 @@ local bodyRadius = 0.35;
   solid(size, center=[0, 0])::
     o.object('Solid', {}, [o.component(type, $.box(size, center)) for type in ['BoxCollider', 'NavMeshObstacle']]),
 
-  trigger(size, layer='Zones'):: {
+  trigger(size, layer='Zones', center=[0, 0]):: {
     layer: layer,
-    components+: [o.component('BoxCollider', $.box(size) { isTrigger: true }), o.component('KNTriggerEventsProvider')],
+    components+: [
+      o.component('BoxCollider', $.box(size, center) { isTrigger: true }),
+      o.component('KNTriggerEventsProvider'),
+    ],
   },
   // For a trigger that admits anyone, moving or not.
   simpleZone:: $.with('SimpleInteractionZone', { movingInteraction: true }),
 
-  // With `standStill`, the seconds that one must stand in it; otherwise walking through is enough. The trigger is
-  // smaller than the outline, so that it takes more than a toe on the line.
-  zone(size, admits, standStill=null):: $.trigger([side - bodyRadius for side in size]) + $.with('InteractionZone', {
+  // Seen from the camera, a character's body stands out past its feet toward the sea, by about this much at the middle
+  // of its height: one whose feet are that far short of an outline's near side looks as if it stood on it.
+  lean:: 0.7,
+  // The trigger for an outline of `size`, for a body of `bodyRadius`: it admits a character whose centre is inside the
+  // outline's sides and far edge, or up to `lean` short of its near edge, and no one who stands beside it.
+  footprint(size, layer='Zones')::
+    $.trigger([size[0] - 2 * bodyRadius, size[1] + $.lean - 2 * bodyRadius], layer, [0, -$.lean / 2]),
+
+  // With `standStill`, the seconds that one must stand in it; otherwise walking through is enough.
+  zone(size, admits, standStill=null):: $.footprint(size) + $.with('InteractionZone', {
     canInteractTags: std.map(tag, admits),
     movingInteraction: standStill == null,
     delayToCanInteract: if standStill == null then 0 else standStill,
   }),
+  // The outline lights up while someone stands in the zone and counts.
+  lit(outline='Outline'):: $.with('ObjectsSwitcher', { activeOnInteract: [outline + ' Lit'], inactiveOnInteract: [outline] }),
   outlinedZone(size, admits, icon, standStill=null)::
-    $.zone(size, admits, standStill) + $.holding([widgets.zoneOutline(size, icon)]),
+    $.zone(size, admits, standStill) + $.lit()
+    + $.holding([widgets.zoneOutline(size, icon), widgets.zoneOutline(size, icon, lit=true)]),
 
   // `columns` are the positions of the lowest items' centres.
   stack(columns, capacity=0, anchor={})::
