@@ -70,7 +70,7 @@ local surroundings = scenery.beach(gaps=[gate[0] for gate in std.objectValues(ga
 
 local decoration =
   local standing(prop, side) = prop { children+: [parts.solid([side, side])] };
-  local palms = [[-19.9, 4.4, 10], [-8.4, -12.2, 200], [8.6, -12.3, 150]];  // [x, z, yaw]
+  local palms = [[-20, 0.4, 10], [-8.4, -12.2, 200], [-18, -12.3, 150]];  // [x, z, yaw]
   local sunbathing(x, z, color, other) = [
     standing(scenery.parasol(x, z, color), 0.2),
     scenery.towel(x - 1.1, z - 0.7, other, 12),
@@ -80,7 +80,7 @@ local decoration =
     'Decoration',
     {},
     [],
-    sunbathing(-18.4, -5, 'yellow', 'blue') + sunbathing(-14, -5.2, 'pink', 'teal')
+    sunbathing(-19.2, -6.2, 'yellow', 'blue') + sunbathing(-15.8, -6.6, 'pink', 'teal')
     + sunbathing(18.4, 3.2, 'coral', 'yellow')
     + [standing(scenery.palm(palm[0], palm[1], palm[2], 0.9), 0.5) for palm in palms]
     + [scenery.lamp(x, -15.7) for x in [-17, -10, -3.2, 13.6, 19]] + [scenery.bench(x, -15.5) for x in [-6.6, 16.2]]
@@ -156,11 +156,11 @@ o.files({
     + counters.bar(bar)
     + characters.cashier('Workers/Bar Cashier', 'Buildings/Bar', bar, [16.4, -0.6])
     + counters.press(press)
-    + characters.porter([19, -7], press, bar)
-    + amenities.restArea([18.8, -11])
+    + characters.porter([19, -6.6], press, bar)
+    + amenities.restArea([18.8, -11.8])
 
-    + amenities.gymHut([-13.2, -11.6])
-    + amenities.staffHut([-17.6, -11.6])
+    + amenities.gymHut([-13.2, -10.8])
+    + amenities.staffHut([8.6, -11.2])
     + amenities.yacht([18, 7.4])
 
     + amenities.entrance(

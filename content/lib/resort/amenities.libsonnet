@@ -15,7 +15,7 @@ local hut(key, place, graphic, icon, event, more) =
     center,
     parts.outlinedZone([1.8, 1.6], parts.player, 'icons/' + icon, standStill=0.5) + parts.timed(widgets.timerRing())
     + with('SendEventZone', { knEvent: ids.event(event) })
-    + holding([graphic(at(center)), parts.solid([2.6, 2.2], center)]) + more
+    + holding([graphic(at(center)), parts.solid([2.7, 2], parts.offset(center, [0, 0.17]))]) + more
   );
 
 {

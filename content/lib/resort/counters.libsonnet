@@ -51,8 +51,8 @@ local barrelPallet(place) =
     'IssueZone',
     { canTakeFromStack: true, productStacks: ['Surfboards', 'Water Skis'] },
     holding([
-      productPile('Surfboards', -2.9, 'Items/Surfboard', 'surfboard', 'Surfboards Issue Zone'),
-      productPile('Water Skis', 2.9, 'Items/Water Skis', 'water_skis', 'Water Ski Issue Zone'),
+      productPile('Surfboards', -3.6, 'Items/Surfboard', 'surfboard', 'Surfboards Issue Zone'),
+      productPile('Water Skis', 3.6, 'Items/Water Skis', 'water_skis', 'Water Ski Issue Zone'),
     ]) + more
   ),
 

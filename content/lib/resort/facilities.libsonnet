@@ -50,7 +50,8 @@ local room(n) =
       local outline = widgets.zoneOutline([1.8, 1.8], position=[0, 0, -cabin[1]]),
       children: [if part.name == 'Dirt' then part { children+: [outline] } else part for part in super.children],
     },
-    o.object('Solid', {}, [o.component('BoxCollider', parts.box([2.2, 1.6], cabin))]),
+    // Narrower than the walls, so that the player fits through the gap that shows between two cabins.
+    o.object('Solid', {}, [o.component('BoxCollider', parts.box([1.5, 1.6], cabin))]),
     wall('Left Wall', [0.4, 1.6], [-1, 0]),
     wall('Right Wall', [0.4, 1.6], [1, 0]),
     wall('Back Wall', [2.4, 0.2], [0, 0.8]),

@@ -144,7 +144,7 @@ local list = [
   hire('Porter', 'Keeps the bar stocked'),
   employ(4, 'Complete the crew', 'Hire a fourth assistant'),
 
-  earn(5000, 'Save up for something big') + reward(2000),
+  earn(5000, 'Collect the takings at every counter') + reward(2000),
   build('Boat', 'Sail away to a fresh beach', 'Buy') + shown,
 ];
 
