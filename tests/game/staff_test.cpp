@@ -258,8 +258,8 @@ TEST_F(StaffTest, APorterWithAShipWaitsForItBeforeEachLap) {
   for (int lap = 0; lap < 2; ++lap) {
     for (int pass = 0; pass < 3; ++pass) EXPECT_FALSE(nextWalk());
     ship.Add<ActivityEnds>();
-    for (const ObjectRef stop :
-         {ship.Get<Ship>().box, route.navigationPoints[0], route.navigationPoints[1], route.relaxPoint}) {
+    for (const ObjectRef stop : {ship.Get<Ship>().box, route.navigationPoints[0], route.navigationPoints[1],
+                                 route.navigationPoints[2], route.relaxPoint}) {
       EXPECT_EQ(nextWalk(), stop->Position());
     }
   }
