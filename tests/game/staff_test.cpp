@@ -214,6 +214,22 @@ TEST_F(StaffTest, NoCourierGoesToARackThatIsNotBought) {
   EXPECT_EQ(LoadOf(PileOf(KNTags::Items__Water_Skis)), 0);
 }
 
+TEST_F(StaffTest, ACourierSaysSoWhenARackHoldsAnItemThatIsGone) {
+  StartWithNothingToDo();
+  Stack::Column& column = BuildingOf(KNTags::Buildings__Surfboard_Generator).Get<Stack>().StacksContent.at(0);
+  const Entity gone = TheWorld().NewEntity();
+  column.insert(column.begin(), {gone.Pack(), {}});
+  gone.Delete();
+  PileOf(KNTags::Items__Surfboard).Add<ClearStack>();
+  const Entity courier = EmployAssistant();
+  RunFrames(2);
+  EXPECT_TRUE(courier.Has<Courier>() && !courier.Has<Selected>());
+  EXPECT_THAT(TakeErrors(), testing::Contains("runtime_error: Could not unpack " + gone.Pack().ToString()));
+
+  column.erase(column.begin());
+  EXPECT_TRUE(BoardsGetRestocked());
+}
+
 TEST_F(StaffTest, ACourierGetsRidOfTrashThatItWasHandedOnTheWay) {
   const Entity courier = StartWithACourier();
   Give(courier, KNTags::Items__Trash);
