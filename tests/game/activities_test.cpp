@@ -5,13 +5,14 @@
 #include "game/features/activities/actions.h"
 #include "game/features/activities/components.h"
 #include "game/features/activities/facility_actions.h"
-#include "game/features/changing_room/components.h"
+#include "game/features/changing_room/systems.h"
 #include "game/features/destroy/components.h"
 #include "game/features/graphics_change/components.h"
-#include "game/features/jet_ski/components.h"
+#include "game/features/jet_ski/systems.h"
+#include "game/features/pay_zone/components.h"
 #include "game/features/player/components.h"
-#include "game/features/surfboard/components.h"
-#include "game/features/water_ski/components.h"
+#include "game/features/surfboard/systems.h"
+#include "game/features/water_ski/systems.h"
 #include "game/features/wave/components.h"
 #include "game/services/products_service.h"
 #include "tests/game/beach_test.h"
@@ -113,6 +114,32 @@ class ActivitiesTest : public BeachTest {
     EXPECT_EQ(CashOnPiles(), owed);
   }
 
+  enum Offer { First, Second, Raises };
+
+  // Which of the queue's first two facilities is given to a head that waits there, once the first has been prepared.
+  template <class System, class Queue>
+  Offer OfferOf(KNTag queueTag, ObjectRefs Queue::*listed, const std::function<void(Entity)>& prepare) {
+    const Entity zone = QueueOf(queueTag), buyer = LetInIdler();
+    const ObjectRefs& facilities = zone.Get<Queue>().*listed;
+    const Entity first = EntityOf(*facilities.at(0)), second = EntityOf(*facilities.at(1));
+    prepare(first);
+    buyer.Add<InQueue>(zone.Pack());
+    buyer.Add<CanGoFromQueue>();
+    zone.Get<QueueZone>().Queue.push_back(buyer.Pack());
+    try {
+      GroupOf<System>()->Run();
+    } catch (const NullReferenceError&) {
+      zone.Get<QueueZone>().Queue.clear();  // or every frame would raise it again
+      return Raises;
+    }
+    const auto isGiven = [&](Entity facility) {
+      const Busy* busy = facility.Find<Busy>();
+      return busy && busy->botPackedEntity == buyer.Pack();
+    };
+    EXPECT_NE(isGiven(first), isGiven(second));
+    return isGiven(first) ? First : Second;
+  }
+
   Takings owed;
 };
 
@@ -160,6 +187,37 @@ TEST_F(ActivitiesTest, AJetSkierRentsAndLeavesTheJetSkiDirty) {
   EXPECT_TRUE(ExpectRide<JetSki>(buyer, AnimatorHashStrings::JetSkiing_b).Has<Dirty>());
   ExpectToLeaveHavingPaid(buyer);
   EXPECT_EQ(rents, 1);
+}
+
+// Only rooms and jet skis are cleaned, and only rooms may be listed without their building, which they ask first.
+TEST_F(ActivitiesTest, EachKindOfFacilityIsGivenByItsOwnRule) {
+  const struct {
+    const char* name;
+    std::function<void(Entity)> prepare;
+    std::vector<Offer> offers;  // by rooms, jet skis, boats and surf points
+  } cases[] = {
+      {"dirty", [](Entity facility) { facility.Add<Dirty>(); }, {Second, Second, First, First}},
+      {"without its building", [](Entity facility) { facility.Remove<Building>(); }, {Second, Raises, Raises, Raises}},
+      {"busy, and of a building that nobody sells",
+       [](Entity facility) {
+         facility.Add<Busy>();
+         facility.Get<Building>().knTag = KNTags::Items__Cash;
+       },
+       {Raises, Second, Second, Second}},
+  };
+  for (const auto& [name, prepare, offers] : cases) {
+    SCOPED_TRACE(name);
+    StartQuiet();
+    EXPECT_THAT(
+        (std::vector{
+            OfferOf<ChangingRoomsQueueSystem>(KNTags::Queue__Changing_Rooms, &ChangingRoomsQueue::changingRooms,
+                                              prepare),
+            OfferOf<RideJetSkiQueueSystem>(KNTags::Queue__Ride_Jet_Ski, &RideJetSkiQueue::changingRooms, prepare),
+            OfferOf<WaterSkiQueueSystem>(KNTags::Queue__Skiing_Area, &WaterSkiArea::boats, prepare),
+            OfferOf<SurfboardAreaQueueSystem>(KNTags::Queue__Surf_Area, &SurfboardArea::startPoints, prepare),
+        }),
+        testing::ElementsAreArray(offers));
+  }
 }
 
 TEST_F(ActivitiesTest, ABarGuestBuysOnePortion) {

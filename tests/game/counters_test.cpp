@@ -1,3 +1,4 @@
+#include "game/features/drop/components.h"
 #include "game/features/generator/components.h"
 #include "game/features/issue_zone/systems.h"
 #include "game/features/pickup/components.h"
@@ -71,6 +72,16 @@ TEST_F(CountersTest, ACashierServesAnEmptyHandedHeadWhatItWishesFor) {
   EXPECT_TRUE(HoldsAny(buyer, [](Entity item) { return IsTagged(item, KNTags::Items__Water_Skis); }));
   EXPECT_FALSE(wish.wishContainer->IsActive());
   EXPECT_EQ(haptics, 0);
+}
+
+TEST_F(CountersTest, APileThatNamesNothingTakesInNothingAndSoServesNoWish) {
+  StartQuiet();
+  FillCounters();
+  PileOf(KNTags::Items__Surfboard).Get<DropZone>().dropItemTags.clear();
+  const Entity buyer = BringCustomer(KNTags::Activities__Water_Skiing);
+  ASSERT_TRUE(IsServedSoon(buyer, MainCounter().Get<IssueZone>()));
+  RunFor(1);
+  EXPECT_TRUE(HoldsAny(buyer, [](Entity item) { return IsTagged(item, KNTags::Items__Water_Skis); }));
 }
 
 TEST_F(CountersTest, TheRentCounterShowsItsOwnWishAndAFullCashPileForfeitsTheRest) {

@@ -214,6 +214,22 @@ TEST_F(StaffTest, NoCourierGoesToARackThatIsNotBought) {
   EXPECT_EQ(LoadOf(PileOf(KNTags::Items__Water_Skis)), 0);
 }
 
+TEST_F(StaffTest, ACourierSaysSoWhenARackHoldsAnItemThatIsGone) {
+  StartWithNothingToDo();
+  Stack::Column& column = BuildingOf(KNTags::Buildings__Surfboard_Generator).Get<Stack>().StacksContent.at(0);
+  const Entity gone = TheWorld().NewEntity();
+  column.insert(column.begin(), {gone.Pack(), {}});
+  gone.Delete();
+  PileOf(KNTags::Items__Surfboard).Add<ClearStack>();
+  const Entity courier = EmployAssistant();
+  RunFrames(2);
+  EXPECT_TRUE(courier.Has<Courier>() && !courier.Has<Selected>());
+  EXPECT_THAT(TakeErrors(), testing::Contains("runtime_error: Could not unpack " + gone.Pack().ToString()));
+
+  column.erase(column.begin());
+  EXPECT_TRUE(BoardsGetRestocked());
+}
+
 TEST_F(StaffTest, ACourierGetsRidOfTrashThatItWasHandedOnTheWay) {
   const Entity courier = StartWithACourier();
   Give(courier, KNTags::Items__Trash);
@@ -258,8 +274,8 @@ TEST_F(StaffTest, APorterWithAShipWaitsForItBeforeEachLap) {
   for (int lap = 0; lap < 2; ++lap) {
     for (int pass = 0; pass < 3; ++pass) EXPECT_FALSE(nextWalk());
     ship.Add<ActivityEnds>();
-    for (const ObjectRef stop :
-         {ship.Get<Ship>().box, route.navigationPoints[0], route.navigationPoints[1], route.relaxPoint}) {
+    for (const ObjectRef stop : {ship.Get<Ship>().box, route.navigationPoints[0], route.navigationPoints[1],
+                                 route.navigationPoints[2], route.relaxPoint}) {
       EXPECT_EQ(nextWalk(), stop->Position());
     }
   }

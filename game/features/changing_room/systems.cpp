@@ -18,7 +18,8 @@ void PutOnSwimSuit(Entity buyer) {
 
 void ChangingRoomsQueueSystem::Tick(SystemGroup&) {
   for (auto [zone, served] : _queues) {
-    SelectFacilityForHead(zone, served.changingRooms, *_buildings, "Can't get changing room entity");
+    SelectFacilityForHead(zone, served.changingRooms, *_buildings,
+                          {.error = "Can't get changing room entity", .isCleaned = true, .buildingFirst = true});
   }
 }
 

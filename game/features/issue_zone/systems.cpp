@@ -45,7 +45,7 @@ Entity GetProductStackEntity(Entity counter, const IssueZone& zone, Entity head)
   const TakeCertainItem* wish = head.Find<TakeCertainItem>();
   for (const ObjectRef object : zone.productStacks) {
     const Entity pile = Linked(counter, object);
-    if (!wish || HasTag(pile.Get<DropZone>().dropItemTags, wish->itemTag)) return pile;
+    if (!wish || HasTag(wish->itemTag, pile.Get<DropZone>().dropItemTags)) return pile;
   }
   throw std::runtime_error(ObjectOf(counter).Name() + " has no pile of what the head of its queue wants");
 }

@@ -7,7 +7,8 @@ namespace sandbar {
 
 void RideJetSkiQueueSystem::Tick(SystemGroup&) {
   for (auto [zone, served] : _queues)
-    SelectFacilityForHead(zone, served.changingRooms, *_buildings, "Can't get jet ski entity");
+    SelectFacilityForHead(zone, served.changingRooms, *_buildings,
+                          {.error = "Can't get jet ski entity", .isCleaned = true});
 }
 
 void CleanJetSkiSystem::Tick(SystemGroup&) {

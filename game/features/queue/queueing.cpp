@@ -17,11 +17,14 @@ void TakeHead(Entity zone) {
 }
 
 Entity SendHeadToFacility(Entity zone, const ObjectRefs& facilities, const BuildingsService& buildings,
-                          std::string_view error) {
+                          const FacilityRule& rule) {
   for (const ObjectRef object : facilities) {
-    const Entity facility = Linked(zone, object, error);
+    const Entity facility = Linked(zone, object, rule.error);
     const Building* building = facility.Find<Building>();
-    if (facility.Has<Dirty>() || facility.Has<Busy>() || !building || !buildings.IsUnlock(building->knTag)) continue;
+    // Without Building the service is asked about a missing tag, and raises its error.
+    const auto isBought = [&] { return buildings.IsUnlock(building ? building->knTag : KNTag()); };
+    const bool isFree = !(rule.isCleaned && facility.Has<Dirty>()) && !facility.Has<Busy>();
+    if (rule.buildingFirst ? !(building && isBought() && isFree) : !(isFree && isBought())) continue;
     facility.Add<Busy>(HeadOf(zone));
     TakeHead(zone);
     return facility;
@@ -30,10 +33,10 @@ Entity SendHeadToFacility(Entity zone, const ObjectRefs& facilities, const Build
 }
 
 void SelectFacilityForHead(Entity zone, const ObjectRefs& facilities, const BuildingsService& buildings,
-                           std::string_view error) {
+                           const FacilityRule& rule) {
   const Entity head = WaitingHeadOf<Selected>(zone);
   if (!head) return;
-  if (const Entity facility = SendHeadToFacility(zone, facilities, buildings, error)) head.Add<Selected>(facility);
+  if (const Entity facility = SendHeadToFacility(zone, facilities, buildings, rule)) head.Add<Selected>(facility);
 }
 
 }  // namespace sandbar

@@ -18,13 +18,20 @@ Entity WaitingHeadOf(Entity zone) {
   return head && head.Has<InQueue>() && head.Has<CanGoFromQueue>() && !head.Has<Assignment>() ? head : Entity();
 }
 
-// Takes the head off the queue for the first of the facilities that is bought, free and clean, which is then Busy.
-// False when there is none. `error` is for a facility without an entity.
+// What a kind of facility asks besides being bought and not Busy.
+struct FacilityRule {
+  std::string_view error;      // for a facility without an entity
+  bool isCleaned = false;      // it is left Dirty, and not given again until it has been cleaned
+  bool buildingFirst = false;  // its building is asked before its state, and one without Building is passed over
+};
+
+// Takes the head off the queue for the first of the facilities that the rule lets it have, which is then Busy. False
+// when there is none. Unless the rule asks the building first, one without Building gets the service's error.
 Entity SendHeadToFacility(Entity zone, const ObjectRefs& facilities, const BuildingsService& buildings,
-                          std::string_view error);
+                          const FacilityRule& rule);
 
 // The same for a waiting head, which then has the facility Selected.
 void SelectFacilityForHead(Entity zone, const ObjectRefs& facilities, const BuildingsService& buildings,
-                           std::string_view error);
+                           const FacilityRule& rule);
 
 }  // namespace sandbar

@@ -6,7 +6,7 @@ namespace sandbar {
 
 void WaterSkiQueueSystem::Tick(SystemGroup&) {
   for (auto [zone, area] : _queues)
-    SelectFacilityForHead(zone, area.boats, *_buildings, "Can't get start point entity");
+    SelectFacilityForHead(zone, area.boats, *_buildings, {.error = "Can't get start point entity"});
 }
 
 }  // namespace sandbar

@@ -1,6 +1,7 @@
 #include "game/features/worker/porter_systems.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/data/generated/animator_hash_strings.h"
 #include "game/features/activities/components.h"
@@ -47,7 +48,7 @@ void PorterSystem::Tick(SystemGroup&) {
   }
 }
 
-PorterSystem::Sequence PorterSystem::Perform(Entity porter, Entity ship) const {
+PorterSystem::Sequence PorterSystem::Perform(Entity porter, Entity ship) {
   PorterNavigationSettings& route = porter.Get<PorterNavigationSettings>();
   switch (_sequence) {
     case Sequence::StartShip:
@@ -63,10 +64,13 @@ PorterSystem::Sequence PorterSystem::Perform(Entity porter, Entity ship) const {
 
     case Sequence::Portering:
       if (porter.Has<MoveTarget>()) return _sequence;
+      if (std::exchange(_lapWalked, false)) {
+        WalkToStandAt(porter, *route.relaxPoint);
+        return Sequence::StartShip;
+      }
       WalkToNextPoint(porter, route);
-      if (route.currentPoint != 0) return _sequence;
-      WalkToStandAt(porter, *route.relaxPoint);
-      return Sequence::StartShip;
+      _lapWalked = route.currentPoint == 0;
+      return _sequence;
   }
   throw std::out_of_range("sequence");
 }

@@ -22,11 +22,12 @@ class PorterSystem final : public KNECSSystem {
   enum class Sequence { StartShip, StartPorter, Portering };
 
   void Tick(SystemGroup&) override;
-  Sequence Perform(Entity porter, Entity ship) const;
+  Sequence Perform(Entity porter, Entity ship);
 
   Filter<PorterSettings> _teams;
   Injected<BuildingsService> _buildings;
   Sequence _sequence = Sequence::StartShip;
+  bool _lapWalked = false;  // the index has wrapped to 0: once at the last point, the porter rests
 };
 
 }  // namespace sandbar

@@ -30,10 +30,16 @@ Entity Restocking::FindEmptiestPile() const {
   return emptiest;
 }
 
-Entity Restocking::FindStorageFor(Entity pile) const {
+Entity Restocking::FindStorageFor(Entity pile, bool passOverGone) const {
   for (auto [storage] : _storages) {
     const Building* building = storage.Find<Building>();
-    if ((!building || _buildings->IsUnlock(building->knTag)) && HoldsStockFor(storage, pile)) return storage;
+    if (building && !_buildings->IsUnlock(building->knTag)) continue;
+    if (!passOverGone) {
+      for (const Stack::Column& column : storage.Get<Stack>().StacksContent) {
+        for (const StackContent& entry : column) Linked(storage, entry.StackObject);
+      }
+    }
+    if (HoldsStockFor(storage, pile)) return storage;
   }
   return {};
 }

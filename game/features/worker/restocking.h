@@ -15,9 +15,10 @@ class Restocking {
   // Of the piles that have room and that a storage serves, the first with the lowest fill, reservations included.
   // False when there is none.
   Entity FindEmptiestPile() const;
-  // The first storage that is bought and holds something that the pile takes.
-  Entity FindStorageFor(Entity pile) const;
-  bool HasUnlockedStorage(Entity pile) const { return static_cast<bool>(FindStorageFor(pile)); }
+  // The first storage that is bought and holds something that the pile takes. Unless `passOverGone`, an item of such a
+  // storage that is gone raises "Could not unpack {0}".
+  Entity FindStorageFor(Entity pile, bool passOverGone = false) const;
+  bool HasUnlockedStorage(Entity pile) const { return static_cast<bool>(FindStorageFor(pile, true)); }
 
  private:
   Filter<IssueZone> _counters;
