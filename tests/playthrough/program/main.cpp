@@ -58,12 +58,14 @@ int Run(CommandLine& arguments) {
   const std::optional<std::string> save = arguments.TakeValue("--save");
   const std::string content = arguments.TakeValue("--content").value_or(ContentBesideProgram());
   const std::optional<std::string> shots = arguments.TakeValue("--shots");
+  const std::optional<std::string> size = arguments.TakeValue("--size");
   arguments.RejectTheRest();
 
   Log::SetSink(CountErrors);
   std::optional<TemporaryDirectory> emptySave;
   std::optional<Window> window;
-  if (shots) window.emplace(Window::Options{.offscreen = true});
+  if (shots)
+    window.emplace(Window::Options{.size = size ? Window::ParseSize(*size) : glm::ivec2(540, 960), .offscreen = true});
   Engine engine(
       {.contentDirectory = content, .saveDirectory = save ? *save : emptySave.emplace().Path(), .seed = seed});
   std::optional<Photographer> photographer;
@@ -90,5 +92,6 @@ int Run(CommandLine& arguments) {
 
 int main(int argc, char** argv) {
   return platform::CommandLine::Run(
-      argc, argv, "playthrough [--seed N] [--frame-rate HZ] [--save DIR] [--content DIR] [--shots DIR]", sandbar::Run);
+      argc, argv, "playthrough [--seed N] [--frame-rate HZ] [--save DIR] [--content DIR] [--shots DIR [--size WxH]]",
+      sandbar::Run);
 }
