@@ -252,6 +252,8 @@ TEST_F(StaffTest, ThePorterWalksItsRouteOnceTheBarIsHalfEmpty) {
   const PorterNavigationSettings& route = porter.Get<PorterNavigationSettings>();
   EXPECT_FALSE(RunUntil([&] { return route.currentPoint != 0; }, 60));
   EXPECT_LT(DistanceXZ(PositionOf(porter), route.relaxPoint->Position()), 0.7f);
+  pile.Get<Stack>().maxObjStackCount = kNoLimit;
+  EXPECT_FALSE(RunUntil([&] { return route.currentPoint != 0; }, 60)) << "half of no limit is none";
 
   pile.Get<Stack>().maxObjStackCount = 6;
   EXPECT_TRUE(RunUntil([&] { return LoadOf(pile) > 3; }, kLongEnough));
