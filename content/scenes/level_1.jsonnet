@@ -81,7 +81,7 @@ local decoration =
     {},
     [],
     sunbathing(-19.2, -6.2, 'yellow', 'blue') + sunbathing(-15.8, -6.6, 'pink', 'teal')
-    + sunbathing(18.4, 3.2, 'coral', 'yellow')
+    + sunbathing(19.4, 0.8, 'coral', 'yellow')
     + [standing(scenery.palm(palm[0], palm[1], palm[2], 0.9), 0.5) for palm in palms]
     + [scenery.lamp(x, -15.7) for x in [-17, -10, -3.2, 13.6, 19]] + [scenery.bench(x, -15.5) for x in [-6.6, 16.2]]
     + [
@@ -109,8 +109,8 @@ local quietShore = o.object('Quiet Shore', {}, [], [
   scenery.towel(0.8, 6.3, 'teal', -14),
   scenery.parasol(11.6, 6.4, 'teal'),
   scenery.towel(10.2, 5.8, 'yellow', 20),
-  scenery.parasol(7, -2.4, 'blue'),
-  scenery.towel(5.9, -3.1, 'coral', 12),
+  scenery.parasol(8.2, -5, 'blue'),
+  scenery.towel(7.1, -5.7, 'coral', 12),
   scenery.rock(14.4, 8.4, 50, 0.7),
 ]);
 
