@@ -16,7 +16,7 @@ local at = parts.at, with = parts.with;
 
 local beach = { left: -21, right: 21, back: -16, shore: 9.7 };
 local start = [0, 1.4];
-local mainCounter = [0, -1.7], rental = [10.5, 2.6], bar = [16.4, -2.8], press = [13.6, -11.6];
+local mainCounter = [0, -1.7], rental = [10.5, 2.6], bar = [16.4, -2.8], press = [13.6, -9];
 local gates = { main: [0, -17.4], exit: [5.2, -17.4], jetSki: [10.5, -17.4] };
 local surfLane = { x: -14.6, width: 9, end: 27 };
 
@@ -34,7 +34,7 @@ local arrows =
 
 // Shows how to steer while the player stands at the start, until the counter has been built.
 local steeringCue =
-  o.entity('Steering Cue', at(start), [], [widgets.dragCue([0, 0, -7.3]) { scale: [0.8, 0.8, 0.8] }])
+  o.entity('Steering Cue', at(start), [], [widgets.dragCue([0, 0, -4.6]) { scale: [0.8, 0.8, 0.8] }])
   + parts.trigger([1.5, 1.5]) + parts.simpleZone + with('ObjectsSwitcher', { activeOnInteract: ['Drag Cue'] });
 
 local ground =
@@ -70,7 +70,7 @@ local surroundings = scenery.beach(gaps=[gate[0] for gate in std.objectValues(ga
 
 local decoration =
   local standing(prop, side) = prop { children+: [parts.solid([side, side])] };
-  local palms = [[-20, 0.4, 10], [-8.4, -12.2, 200], [-18, -12.3, 150]];  // [x, z, yaw]
+  local palms = [[-20, 0.4, 10], [-8.4, -12.2, 200]];  // [x, z, yaw]
   local sunbathing(x, z, color, other) = [
     standing(scenery.parasol(x, z, color), 0.2),
     scenery.towel(x - 1.1, z - 0.7, other, 12),
@@ -80,7 +80,7 @@ local decoration =
     'Decoration',
     {},
     [],
-    sunbathing(-19.2, -6.2, 'yellow', 'blue') + sunbathing(-15.8, -6.6, 'pink', 'teal')
+    sunbathing(-15.6, -12.2, 'yellow', 'blue') + sunbathing(-12.4, -11.4, 'pink', 'teal')
     + sunbathing(19.4, 0.8, 'coral', 'yellow')
     + [standing(scenery.palm(palm[0], palm[1], palm[2], 0.9), 0.5) for palm in palms]
     + [scenery.lamp(x, -15.7) for x in [-17, -10, -3.2, 13.6, 19]] + [scenery.bench(x, -15.5) for x in [-6.6, 16.2]]
@@ -159,7 +159,7 @@ o.files({
     + characters.porter([19, -6.6], press, bar)
     + amenities.restArea([18.8, -11.8])
 
-    + amenities.gymHut([-13.2, -10.8])
+    + amenities.gymHut([-18.2, -8.8])
     + amenities.staffHut([8.6, -11.2])
     + amenities.yacht([18, 7.4])
 

@@ -49,10 +49,11 @@ local bodyRadius = 0.35;
   // Seen from the camera, a character's body stands out past its feet toward the sea, by about this much at the middle
   // of its height: one whose feet are that far short of an outline's near side looks as if it stood on it.
   lean:: 0.7,
-  // The trigger for an outline of `size`, for a body of `bodyRadius`: it admits a character whose centre is inside the
-  // outline's sides and far edge, or up to `lean` short of its near edge, and no one who stands beside it.
+  // The trigger for an outline of `size`, for a body of `bodyRadius`: it admits a character with a quarter of its width
+  // or more over a side of the outline, and with its centre inside the far edge or up to `lean` short of the near edge;
+  // no one who stands beside it.
   footprint(size, layer='Zones')::
-    $.trigger([size[0] - 2 * bodyRadius, size[1] + $.lean - 2 * bodyRadius], layer, [0, -$.lean / 2]),
+    $.trigger([size[0] - bodyRadius, size[1] + $.lean - 2 * bodyRadius], layer, [0, -$.lean / 2]),
 
   // With `standStill`, the seconds that one must stand in it; otherwise walking through is enough.
   zone(size, admits, standStill=null):: $.footprint(size) + $.with('InteractionZone', {
