@@ -29,6 +29,16 @@ class ResortPlayerTest : public ResortTest {
         seconds);
   }
 
+  // What keeps the player out of the building, which may also stand apart and come with it.
+  static const SceneObject* SolidOf(Entity building) {
+    if (const ObjectsEnabling* linked = building.Find<ObjectsEnabling>()) {
+      for (const ObjectRef object : linked->objectsToEnable) {
+        if (const SceneObject* solid = object->Find("Solid")) return solid;
+      }
+    }
+    return ObjectOf(building).Find("Solid");
+  }
+
   // All but the boat, which would sail away.
   void StartWithEveryBuilding() {
     Start();
@@ -90,7 +100,7 @@ TEST_F(ResortPlayerTest, CannotWalkThroughABuilding) {
   StartWithEveryBuilding();
   int walls = 0;
   for (const Entity building : All<Building>()) {
-    const SceneObject* solid = ObjectOf(building).Find("Solid");
+    const SceneObject* solid = SolidOf(building);
     if (!solid) continue;
     const BoxCollider& box = NotNull(solid->GetComponent<BoxCollider>());
     const Vec3 middle = solid->TransformPoint(box.center);
@@ -106,6 +116,28 @@ TEST_F(ResortPlayerTest, CannotWalkThroughABuilding) {
     ++walls;
   }
   EXPECT_GT(walls, 5);
+}
+
+TEST_F(ResortPlayerTest, ABuildingThatComesUpBehindThePlayerLeavesItOnThePayZoneSide) {
+  const std::pair<KNTag, KNTag> purchases[] = {
+      {KNTags::Buildings__Upgrade_Workers, KNTags::Buildings__Changing_Room_3},
+      {KNTags::Buildings__Changing_Room_1, KNTags::Buildings__Main_Issue_Zone},
+  };
+  for (const auto& [key, before] : purchases) {
+    SCOPED_TRACE(key._Name());
+    Start({.bought = {before}, .task = 40, .cash = 5000});
+    const auto isFor = [&](Entity entity) { return entity.Get<Building>().knTag == key; };
+    const std::vector<Entity> buildings = All<Building>();
+    const Entity building = *std::ranges::find_if(buildings, isFor);
+    PutPlayerAt(PositionOf(building) + Vec3(0, 0, 1.05f));  // on the far side of the pay zone
+    ASSERT_TRUE(RunUntil([&] { return The<BuildingsService>().IsUnlock(key); }, 20));
+    RunFor(1);
+
+    const SceneObject& solid = NotNull(SolidOf(building));
+    const BoxCollider& box = NotNull(solid.GetComponent<BoxCollider>());
+    const float front = solid.TransformPoint(box.center).z - box.size.z / 2;
+    EXPECT_LT(PositionOf(ThePlayer()).z, front);
+  }
 }
 
 TEST_F(ResortPlayerTest, RaisesNoSandWhileStanding) {

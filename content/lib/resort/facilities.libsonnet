@@ -51,7 +51,7 @@ local room(n) =
       children: [if part.name == 'Dirt' then part { children+: [outline] } else part for part in super.children],
     },
     // Narrower than the walls, so that the player fits through the gap that shows between two cabins.
-    o.object('Solid', {}, [o.component('BoxCollider', parts.box([1.5, 1.6], cabin))]),
+    parts.blocking(o.object('Solid', {}, [o.component('BoxCollider', parts.box([1.5, 1.6], cabin))])),
     wall('Left Wall', [0.4, 1.6], [-1, 0]),
     wall('Right Wall', [0.4, 1.6], [1, 0]),
     wall('Back Wall', [2.4, 0.2], [0, 0.8]),

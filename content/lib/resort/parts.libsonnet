@@ -14,6 +14,16 @@ local tag = ids.tag;
 
 local bodyRadius = 0.35;
 
+// The objects below `object` that keep the player out, each placed by the offsets of those above it.
+local blocks(object) = std.objectHasAll(object, 'blocks');
+local childrenOf(object) = if std.objectHas(object, 'children') then object.children else [];
+local blockersIn(object, at) = std.flatMap(function(child)
+  local offset = if std.objectHas(child, 'position') then child.position else [0, 0, 0];
+  local where = [at[axis] + offset[axis] for axis in [0, 1, 2]];
+  if blocks(child) then [child { position: where }] else blockersIn(child, where), childrenOf(object));
+local withoutBlockers(object) =
+  object { children: [withoutBlockers(child) for child in childrenOf(object) if !blocks(child)] };
+
 {
   bodyRadius:: bodyRadius,
   player:: ['Player/Player'],
@@ -34,7 +44,9 @@ local bodyRadius = 0.35;
   box(size, center=[0, 0], height=2):: { center: $.position(center, height / 2), size: [size[0], height, size[1]] },
   // Keeps the player out, and has the bots walk round.
   solid(size, center=[0, 0])::
-    o.object('Solid', {}, [o.component(type, $.box(size, center)) for type in ['BoxCollider', 'NavMeshObstacle']]),
+    $.blocking(o.object('Solid', {}, [o.component(type, $.box(size, center)) for type in ['BoxCollider', 'NavMeshObstacle']])),
+  // Marks an object that keeps the player out, which forSale takes out of its building.
+  blocking(object):: object { blocks:: true },
 
   trigger(size, layer='Zones', center=[0, 0]):: {
     layer: layer,
@@ -149,12 +161,17 @@ local bodyRadius = 0.35;
   removing(path):: { linked+: { objectsToDisable+: [path] } },
 
   // The pay zone, the building, and what grows on its plot until then. `center` is the plot's, from `place`.
+  //
+  // What keeps the player out stands apart from the building, full size from the moment it is bought: growing with
+  // the building from the pay zone outward, it would shove whoever stands on the far side of the zone through it.
   forSale(key, place, center, parts)::
     local clearOfThePrice = if center[1] < 0 then [0.8, -1.5] else [0, 0];
     local plot = $.offset($.offset(place, center), clearOfThePrice), name = $.nameOf(key) + ' Plot';
-    local building = $.building(key, place, center);
+    local solids = $.nameOf(key) + ' Solids';
+    local whole = $.building(key, place, center) + parts, blockers = blockersIn(whole, [0, 0, 0]);
+    local building = withoutBlockers(whole) + (if blockers == [] then {} else $.adding('/' + solids));
     [$.payZone(key, place)] + (
-      if center == [0, 0] || plot[1] > 9 then [building + parts]
-      else [building + $.removing('/' + name) + parts, scenery.wildPatch(plot[0], plot[1]) { name: name }]
-    ),
+      if center == [0, 0] || plot[1] > 9 then [building]
+      else [building + $.removing('/' + name), scenery.wildPatch(plot[0], plot[1]) { name: name }]
+    ) + (if blockers == [] then [] else [o.object(solids, $.at(place) { active: false }, [], blockers)]),
 }
