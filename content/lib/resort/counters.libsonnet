@@ -51,8 +51,8 @@ local barrelPallet(place) =
     'IssueZone',
     { canTakeFromStack: true, productStacks: ['Surfboards', 'Water Skis'] },
     holding([
-      productPile('Surfboards', -4.2, 'Items/Surfboard', 'surfboard', 'Surfboards Issue Zone'),
-      productPile('Water Skis', 4.2, 'Items/Water Skis', 'water_skis', 'Water Ski Issue Zone'),
+      productPile('Surfboards', -4.6, 'Items/Surfboard', 'surfboard', 'Surfboards Issue Zone'),
+      productPile('Water Skis', 4.6, 'Items/Water Skis', 'water_skis', 'Water Ski Issue Zone'),
     ]) + more
   ),
 
