@@ -34,7 +34,7 @@ local arrows =
 
 // Shows how to steer while the player stands at the start, until the counter has been built.
 local steeringCue =
-  o.entity('Steering Cue', at(start), [], [widgets.dragCue([0, 0, -4.6]) { scale: [0.8, 0.8, 0.8] }])
+  o.entity('Steering Cue', at(start), [], [widgets.dragCue([3.2, 0, -3.6]) { scale: [0.7, 0.7, 0.7] }])
   + parts.trigger([1.5, 1.5]) + parts.simpleZone + with('ObjectsSwitcher', { activeOnInteract: ['Drag Cue'] });
 
 local ground =
