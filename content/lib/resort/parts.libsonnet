@@ -44,7 +44,8 @@ local withoutBlockers(object) =
   box(size, center=[0, 0], height=2):: { center: $.position(center, height / 2), size: [size[0], height, size[1]] },
   // Keeps the player out, and has the bots walk round.
   solid(size, center=[0, 0])::
-    $.blocking(o.object('Solid', {}, [o.component(type, $.box(size, center)) for type in ['BoxCollider', 'NavMeshObstacle']])),
+    local box = $.box(size, center);
+    $.blocking(o.object('Solid', {}, [o.component(type, box) for type in ['BoxCollider', 'NavMeshObstacle']])),
   // Marks an object that keeps the player out, which forSale takes out of its building.
   blocking(object):: object { blocks:: true },
 
@@ -74,7 +75,8 @@ local withoutBlockers(object) =
     delayToCanInteract: if standStill == null then 0 else standStill,
   }),
   // The outline lights up while someone stands in the zone and counts.
-  lit(outline='Outline'):: $.with('ObjectsSwitcher', { activeOnInteract: [outline + ' Lit'], inactiveOnInteract: [outline] }),
+  lit(outline='Outline')::
+    $.with('ObjectsSwitcher', { activeOnInteract: [outline + ' Lit'], inactiveOnInteract: [outline] }),
   outlinedZone(size, admits, icon, standStill=null)::
     $.zone(size, admits, standStill) + $.lit()
     + $.holding([widgets.zoneOutline(size, icon), widgets.zoneOutline(size, icon, lit=true)]),
