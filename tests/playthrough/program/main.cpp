@@ -64,8 +64,11 @@ int Run(CommandLine& arguments) {
   Log::SetSink(CountErrors);
   std::optional<TemporaryDirectory> emptySave;
   std::optional<Window> window;
-  if (shots)
-    window.emplace(Window::Options{.size = size ? Window::ParseSize(*size) : glm::ivec2(540, 960), .offscreen = true});
+  if (shots) {
+    Window::Options options{.offscreen = true};
+    if (size) options.size = Window::ParseSize(*size);
+    window.emplace(options);
+  }
   Engine engine(
       {.contentDirectory = content, .saveDirectory = save ? *save : emptySave.emplace().Path(), .seed = seed});
   std::optional<Photographer> photographer;
