@@ -1,4 +1,5 @@
 #include "game/services/item_service.h"
+#include "game/services/save_service.h"
 #include "game/services/task_service.h"
 #include "tests/game/services_test.h"
 
@@ -48,7 +49,7 @@ TEST_F(TaskListTest, EachKindCountsWhatConcernsItAndNothingElse) {
        T::Stack__Start_Cash_Stack, Event(E::Game__Pick_Stack_Item, T::Stack__Bar_Issue_Zone_Cash, kCash, 9),
        Event(E::Game__Pick_Stack_Item, T::Stack__Start_Cash_Stack, kCash, 3), 2},
       {R"("CollectItemTask", "targetValue": 10, "targetItemTag": <Items/Cash>)", kCash,
-       [] { The<ItemService>().Add(kCash, 0); }, [] { The<ItemService>().Remove(kCash, 4); }, 3},
+       [] { The<ItemService>().Remove(kCash, 10); }, [] { The<ItemService>().Add(kCash, 4); }, 3},
       {R"("DropResourcesToStackTask", "targetValue": 2, "targetItemTag": <Items/Trash>,
           "targetStackTag": <Stack/Jet Ski Trash>)",
        T::Stack__Jet_Ski_Trash, Event(E::Game__Item_Dropped, kCash), Event(E::Game__Item_Dropped, T::Items__Trash), 2},
@@ -142,16 +143,29 @@ TEST_F(TaskListTest, GoalsThatAreMetAlreadyCompleteAsTheyStart) {
   EXPECT_EQ(Tasks().GetCurrentValue(), 0) << "an earlier reward is no earning";
 }
 
-TEST_F(TaskListTest, EarningStartsAgainFromNothingAtEachStartHoweverLarge) {
+TEST_F(TaskListTest, EarningGoesOnFromItsSavedCountHoweverLarge) {
   WriteTasks({fmt::format("{}, {}", kEarning, kRewardedCleaning)});
   Start();
   The<ItemService>().Add(kCash, 15);
   Start();
-  EXPECT_EQ(Tasks().GetCurrentValue(), 0);
-  EXPECT_THAT(Stored("Tasks"), HasSubstr(R"("Value":15.0)")) << "kept until the next step";
+  EXPECT_EQ(Tasks().GetCurrentValue(), 15);
   The<ItemService>().Add(kCash, 2'000'000'000);
   Start();
   EXPECT_EQ(Index(), 1);
+}
+
+TEST_F(TaskListTest, AnEarningSavedAsDoneJustBeforeAKillIsRewardedAtTheNextStart) {
+  WriteTasks({fmt::format(R"({{"type": "CollectItemTask", "targetValue": 20, "targetItemTag": <Items/Cash>,
+      "rewardData": [{{"resourceType": <Items/Cash>, "resourceCount": 3}}]}}, {})",
+                          kRewardedCleaning)});
+  Start();
+  The<SaveService>().Save(
+      "Tasks",
+      std::string(R"({"CurrentLevel":0,"CurrentIndex":0,"CurrentValue":[{"Level":0,"Index":0,"Value":20.0}]})"));
+  MarkKill();
+  Start();
+  EXPECT_EQ(Index(), 1);
+  EXPECT_EQ(Cash(), 3);
 }
 
 TEST_F(TaskListTest, AListenerThatFailsDoesNotHoldTheListUp) {

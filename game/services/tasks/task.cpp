@@ -15,7 +15,6 @@ void Task::Init(IKNContainer& container, float value) {
 }
 
 void Task::Start() {
-  if (StartsFromNothing()) currentValue = 0;
   if (IsAlreadyMet()) currentValue = targetValue;
   IsComplete() ? Complete() : Subscribe();
 }

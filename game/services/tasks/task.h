@@ -80,8 +80,6 @@ class Task : public ITask {
   virtual void Subscribe() = 0;
   // Whether the goal was reached before the task began, whatever its count says.
   virtual bool IsAlreadyMet() const { return false; }
-  // Whether the task counts from nothing each time it begins, whatever was saved.
-  virtual bool StartsFromNothing() const { return false; }
   // Calls RequireKnown for each tag that must be in a database.
   virtual void CheckContent() const {}
 

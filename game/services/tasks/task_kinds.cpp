@@ -26,7 +26,7 @@ void CollectItemsFromStackTask::UpdateAction(KNEvent, KNTag stack, KNTag item, i
   if (stack == targetStackTag && item == targetItemTag) Count(count);
 }
 
-void CollectItemTask::Subscribe() { Listen(Resolve<ItemService>().OnItemUpdate, &CollectItemTask::UpdateAction); }
+void CollectItemTask::Subscribe() { Listen(Resolve<ItemService>().OnItemAdd, &CollectItemTask::UpdateAction); }
 
 void CollectItemTask::CheckContent() const {
   RequireKnown(Resolve<ItemService>().HasItem(targetItemTag), targetItemTag);

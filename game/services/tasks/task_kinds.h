@@ -36,7 +36,7 @@ class CollectItemsFromStackTask final : public Task {
   KNTag targetStackTag;
 };
 
-// Counts what the wallet gains or spends, from the moment the task begins.
+// Counts what the wallet gains.
 class CollectItemTask final : public Task {
  public:
   KNTag GetTargetTag() const override { return targetItemTag; }
@@ -44,7 +44,6 @@ class CollectItemTask final : public Task {
 
  private:
   void Subscribe() override;
-  bool StartsFromNothing() const override { return true; }
   void CheckContent() const override;
   void UpdateAction(KNTag item, int amount);
 
