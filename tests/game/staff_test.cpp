@@ -252,11 +252,19 @@ TEST_F(StaffTest, ThePorterWalksItsRouteOnceTheBarIsHalfEmpty) {
   const PorterNavigationSettings& route = porter.Get<PorterNavigationSettings>();
   EXPECT_FALSE(RunUntil([&] { return route.currentPoint != 0; }, 60));
   EXPECT_LT(DistanceXZ(PositionOf(porter), route.relaxPoint->Position()), 0.7f);
-  pile.Get<Stack>().maxObjStackCount = kNoLimit;
-  EXPECT_FALSE(RunUntil([&] { return route.currentPoint != 0; }, 60)) << "half of no limit is none";
 
   pile.Get<Stack>().maxObjStackCount = 6;
   EXPECT_TRUE(RunUntil([&] { return LoadOf(pile) > 3; }, kLongEnough));
+}
+
+TEST_F(StaffTest, ThePorterCountsAPileWithoutALimitAsHalfEmpty) {
+  StartQuiet(Finished({KNTags::Workers__Porter}));
+  const Entity pile = PileOf(KNTags::Items__Bar_Barrel);
+  pile.Get<Stack>().maxObjStackCount = kNoLimit;
+  Give(pile, KNTags::Items__Bar_Barrel, 3);
+  PayInFull(KNTags::Workers__Porter);
+  const PorterNavigationSettings& route = All<Porter>().at(0).Get<PorterNavigationSettings>();
+  EXPECT_TRUE(RunUntil([&] { return route.currentPoint != 0; }, 60));
 }
 
 TEST_F(StaffTest, APorterWithAShipWaitsForItBeforeEachLap) {

@@ -18,7 +18,8 @@ bool CanWork(Entity porter, const BuildingsService& buildings) {
   return std::ranges::any_of(porter.Get<PorterNavigationSettings>().stacksForReplenishment, [&](ObjectRef object) {
     const Entity pile = Linked(porter, object);
     const Stack& stack = pile.Get<Stack>();
-    return buildings.IsUnlock(pile.Get<Building>().knTag) && stack.Count() <= stack.maxObjStackCount / 2;
+    return buildings.IsUnlock(pile.Get<Building>().knTag) &&
+           (stack.maxObjStackCount == kNoLimit || stack.Count() <= stack.maxObjStackCount / 2);
   });
 }
 
