@@ -143,6 +143,11 @@ Vec3 SceneObject::InverseTransformPoint(Vec3 world) const {
 
 Vec3 SceneObject::InverseTransformDirection(Vec3 world) const { return glm::conjugate(Rotation()) * world; }
 
+Vec3 SceneObject::InverseTransformVector(Vec3 world) const {
+  const Vec3 inParent = _parent ? _parent->InverseTransformVector(world) : world;
+  return DivideOrZero(glm::conjugate(_localRotation) * inParent, _localScale);
+}
+
 void SceneObject::MarkMoved() {
   if (std::exchange(_moved, true)) return;
   for (const auto& child : _children) child->MarkMoved();

@@ -108,7 +108,10 @@ class SceneObject final : public Tracked {
   Vec3 TransformPoint(Vec3 local) const { return Vec3(LocalToWorld() * Vec4(local, 1)); }
   // Along an axis that is scaled to nothing, the result is 0.
   Vec3 InverseTransformPoint(Vec3 world) const;
+  // Rotation undone; the length is kept.
   Vec3 InverseTransformDirection(Vec3 world) const;
+  // Rotation and scale undone, without translation. Along an axis that is scaled to nothing, the result is 0.
+  Vec3 InverseTransformVector(Vec3 world) const;
 
   // Changes whenever the world pose may have, so that whoever mirrors the pose can tell when to look again.
   uint32_t PoseVersion() const { return World().version; }

@@ -129,6 +129,10 @@ TEST_F(StacksTest, CarriedItemsSwayAndTheHandsHoldThem) {
   RunFor(1);
   EXPECT_THAT(TransformOf(ItemsOf(player)[0]).LocalPosition(), IsNear(Vec3(0)));
   EXPECT_THAT(TransformOf(ItemsOf(player)[2]).LocalPosition(), IsNear(Vec3(0, 2 * kItemHeight, -0.4f), 0.01f));
+  TransformOf(player).SetLocalScale(Vec3(2));
+  RunFor(1);
+  EXPECT_THAT(TransformOf(ItemsOf(player)[2]).LocalPosition(), IsNear(Vec3(0, 2 * kItemHeight, -0.2f), 0.01f))
+      << "the lean is in the carrier's own scale";
 
   player.Add<ClearStack>();
   RunFrames();

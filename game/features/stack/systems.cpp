@@ -56,7 +56,7 @@ void StackAnimationSystem::Tick(SystemGroup&) {
   for (auto [carrier, stack, sway] : _swaying) {
     const Velocity* velocity = carrier.Find<Velocity>();
     const Vec3 lean =
-        velocity ? TransformOf(carrier).InverseTransformDirection(velocity->value) * sway.amplitude : Vec3(0);
+        velocity ? TransformOf(carrier).InverseTransformVector(velocity->value) * sway.amplitude : Vec3(0);
     for (const Stack::Column& column : stack.StacksContent) {
       for (size_t i = 0; i < column.size(); ++i) {
         const Entity item = FindLinked(carrier, column[i].StackObject);
