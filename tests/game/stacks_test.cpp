@@ -10,6 +10,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
+using testing::UnorderedElementsAreArray;
 
 const KNPrototype& kBoard = KNPrototypes::Items__Surfboard;
 const KNPrototype& kCash = KNPrototypes::Items__Cash;
@@ -240,6 +241,28 @@ TEST_F(StacksTest, ACarrierThatListsAGoneItemIsReturnedAndHoldsUpNoOneAfterIt) {
     EXPECT_EQ(TakeErrors(), cleared ? std::vector<std::string>{"runtime_error: Could not unpack " + gone.ToString()}
                                     : std::vector<std::string>{});
   }
+}
+
+TEST_F(StacksTest, ACarrierThatAFullPoolDestroysHandsItsItemsBackToTheirOwnPoolFirst) {
+  const KNPrototype& carrier = KNPrototypes::Trash__Trash_1;
+  Write("yard/" + carrier._Id(), Thing("Carrier", {}, StackOf(5)));
+  KeepInPools(carrier, 1);
+  Open("");
+  const Entity kept = Spawn(carrier), surplus = Spawn(carrier);
+  Give(surplus, kBoard, 2);
+  const std::vector<Entity> boards = ItemsOf(surplus);
+  const Handle<SceneObject> surplusObject = ObjectOf(surplus);
+  kept.Add<Destroy>();
+  RunFrames();
+  surplus.Add<Destroy>();
+  RunFrames();
+  EXPECT_FALSE(ObjectOf(kept).IsActive());
+  EXPECT_FALSE(surplusObject) << "its pool was full";
+  for (const Entity board : boards) {
+    ASSERT_TRUE(board.Has<SceneObjectRef>()) << "it went down with its carrier";
+    EXPECT_FALSE(ObjectOf(board).IsActive() || board.Has<Spawned>());
+  }
+  EXPECT_THAT((std::vector{Spawn(kBoard), Spawn(kBoard)}), UnorderedElementsAreArray(boards));
 }
 
 }  // namespace

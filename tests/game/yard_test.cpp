@@ -63,22 +63,30 @@ YardTest::YardTest() {
        Item("Items/Bar Barrel", R"("count": 1)", R"(, {"type": "_ConsumableItemValue", "startValue": 10})")},
       {KNPrototypes::Others__Max_Indicator,
        Thing("Marker", {}, R"({"type": "_MaxIndicator", "graphic": "Sign"})", R"({"name": "Sign"})")}};
-  std::vector<std::string> pools;
   for (const auto& [prototype, json] : prototypes) {
     Write("yard/" + prototype._Id(), json);
-    pools.push_back(fmt::format(R"({{"_id": "{0}", "_prototypeData":
-      {{"type": "KNPrototypeData", "_prototypeAssetReference": "yard/{0}"}}}})",
-                                prototype._Id()));
+    _pooled.push_back(prototype);
   }
-  Write("databases/pools", fmt::format(R"({{"type": "KNPoolsDatabase",
-    "_prototypesGroupContainers": [{{"_prototypeContainers": [{}]}}]}})",
-                                       fmt::join(pools, ",")));
+  KeepInPools();
   Write("databases/items", R"({"type": "ItemsDatabase", "items": [
     {"type": "ValueItem", "itemTag": <Items/Cash>, "prototype": <KNPrototypes:Items/Cash>},
     {"type": "ValueItem", "itemTag": <Items/Sea Item>, "prototype": <KNPrototypes:Items/Cash>}]})");
   Write("databases/products", R"({"type": "ProductsDatabase", "products": [
     {"tag": <Items/Surfboard>, "prototype": <KNPrototypes:Items/Surfboard>},
     {"tag": <Items/Bar Barrel>, "prototype": <KNPrototypes:Items/Bar Barrel>}]})");
+}
+
+void YardTest::KeepInPools(KNPrototype limited, int maxPoolSize) {
+  std::vector<std::string> pools;
+  for (const KNPrototype& prototype : _pooled) {
+    const std::string limit = prototype == limited ? fmt::format(R"(, "_maxPoolSize": {})", maxPoolSize) : "";
+    pools.push_back(fmt::format(R"({{"_id": "{0}", "_prototypeData":
+      {{"type": "KNPrototypeData", "_prototypeAssetReference": "yard/{0}"{1}}}}})",
+                                prototype._Id(), limit));
+  }
+  Write("databases/pools", fmt::format(R"({{"type": "KNPoolsDatabase",
+    "_prototypesGroupContainers": [{{"_prototypeContainers": [{}]}}]}})",
+                                       fmt::join(pools, ",")));
 }
 
 void YardTest::Open(const std::string& objects) {

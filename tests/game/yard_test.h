@@ -30,6 +30,8 @@ class YardTest : public ServicesTest {
 
   YardTest();
 
+  // Writes the pools of the yard's prototypes before Open; `limited` keeps no more than `maxPoolSize` of its own.
+  void KeepInPools(KNPrototype limited = {}, int maxPoolSize = 0);
   // Starts the game with these objects in the yard.
   void Open(const std::string& objects);
 
@@ -44,6 +46,9 @@ class YardTest : public ServicesTest {
   static std::vector<Entity> Strays() { return All<Pickup, Spawned, Without<WasPickup, NotPickable>>(); }
   // Puts the player there for so long.
   void StandAt(const std::string& name, float seconds);
+
+ private:
+  std::vector<KNPrototype> _pooled;
 };
 
 }  // namespace sandbar

@@ -48,12 +48,7 @@ PickupAction& SendToCarrier(Entity item, Entity carrier) {
 }
 
 void DestroyItemsOf(Entity owner, bool skipGone) {
-  for (Stack::Column& column : owner.Get<Stack>().StacksContent) {
-    for (; !column.empty(); column.pop_back()) {
-      const PackedEntity entry = column.back().StackObject;
-      if (const Entity item = skipGone ? FindLinked(owner, entry) : Linked(owner, entry)) item.SafeAdd<Destroy>();
-    }
-  }
+  TakeItemsOf(owner, skipGone, [](Entity item) { item.SafeAdd<Destroy>(); });
 }
 
 void AnimateHandOver(Entity item, bool picked) {

@@ -85,8 +85,17 @@ PickupAction& SendToStack(Entity item, Entity target);
 // The same for an item that a carrier picks up, which does what its Pickup says.
 PickupAction& SendToCarrier(Entity item, Entity carrier);
 
-// Empties the owner's stack, and asks for its items to be despawned. An item that is gone already throws, unless it is
-// to be skipped.
+// Empties the owner's stack, and hands each of its live items to `take`, top first. An item that is gone already
+// throws, unless it is to be skipped.
+void TakeItemsOf(Entity owner, bool skipGone, auto&& take) {
+  for (Stack::Column& column : owner.Get<Stack>().StacksContent) {
+    for (; !column.empty(); column.pop_back()) {
+      const PackedEntity entry = column.back().StackObject;
+      if (const Entity item = skipGone ? FindLinked(owner, entry) : Linked(owner, entry)) take(item);
+    }
+  }
+}
+// Empties the owner's stack, and asks for its items to be despawned.
 void DestroyItemsOf(Entity owner, bool skipGone = false);
 
 // Tells the item's animator, if it has one, that it is now carried or put down.
