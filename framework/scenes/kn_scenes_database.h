@@ -30,7 +30,7 @@ struct KNSceneContainer : KNTypeContainer {
   const KNSceneAsset& Scene() const { return _scene; }
   void AfterRead(const Reader& reader) const {
     const std::string file = _scene.ScenePath() + ".json";
-    reader.Require(HasContentFile(file), "_scene._scenePath", "there is no file " + file);
+    RequireContentFile(reader, "_scene._scenePath", file, "there is no file " + file);
   }
 };
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/content/reader.h"
 #include "platform/core/application.h"
 #include "platform/core/errors.h"
 
@@ -16,6 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kMissing = "there is no such file in the content directory";
+constexpr const char* kOutside = "the path leads outside the content directory";
 
 // What keeps the file from being read, or else null and its path. Links and ".." are resolved first, so that neither
 // can lead outside.
@@ -27,15 +29,18 @@ const char* Locate(std::string_view file, fs::path& path) {
   path = fs::weakly_canonical(directory / file, error);
   if (error) return kMissing;
   if (std::mismatch(directory.begin(), directory.end(), path.begin(), path.end()).first != directory.end())
-    return "the path leads outside the content directory";
+    return kOutside;
   return fs::is_regular_file(path, error) ? nullptr : kMissing;
 }
 
 }  // namespace
 
-bool HasContentFile(std::string_view file) {
+void RequireContentFile(const Reader& reader, std::string_view field, std::string_view file, std::string_view missing) {
   fs::path path;
-  return !Locate(file, path);
+  const char* problem = Locate(file, path);
+  if (!problem) return;
+  const std::string text = problem == kOutside ? fmt::format("{}: {}", file, kOutside) : std::string(missing);
+  field.empty() ? reader.Fail(text) : reader.Require(false, field, text);
 }
 
 std::string ContentFilePath(std::string_view file) {

@@ -6,7 +6,7 @@
 namespace platform {
 
 void MaterialTexture::AfterRead(const Reader& reader) const {
-  reader.Require(HasContentFile(image + ".svg"), "image", "there is no picture called \"" + image + "\"");
+  RequireContentFile(reader, "image", image + ".svg", "there is no picture called \"" + image + "\"");
 }
 
 void Material::AfterRead(const Reader& reader) const {

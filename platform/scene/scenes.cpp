@@ -20,7 +20,7 @@ SceneObject* Scene::Find(const std::string& path) const {
 
 void AssetReference::Read(const Reader& reader) {
   path = reader.IsNull() ? "" : reader.Text();
-  if (RuntimeKeyIsValid() && !HasContentFile(path + ".json")) reader.Fail("there is no file " + path + ".json");
+  if (RuntimeKeyIsValid()) RequireContentFile(reader, "", path + ".json", "there is no file " + path + ".json");
 }
 
 Async Scenes::LoadAsync(const std::string& path) {

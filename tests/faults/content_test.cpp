@@ -9,25 +9,27 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace platform;
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 
 class BrokenContentTest : public testing::Test {
  protected:
   BrokenContentTest() { content.CopyFrom(BuiltContent()); }
 
-  void ExpectRefusal(const std::string& words) const {
+  void ExpectRefusal(const testing::Matcher<std::string>& report) const {
     const Trial::Result result = Trial{.content = content.Path(), .withDevices = true}.Run();
     EXPECT_EQ(result.end, Trial::End::Refused) << result.report;
-    EXPECT_THAT(result.report, HasSubstr(words));
+    EXPECT_THAT(result.report, report);
   }
 
   // With `from` replaced by `to` where it first stands in the file.
   void ExpectRefusalOfEdit(const std::string& file, const std::string& from, const std::string& to,
-                           const std::string& words) const {
+                           const testing::Matcher<std::string>& report) const {
     SCOPED_TRACE(file + ": " + to);
     const std::string sound = BytesOf(content.Path() + "/" + file);
     content.Write(file, std::string(sound).replace(sound.find(from), from.size(), to));
-    ExpectRefusal(words);
+    ExpectRefusal(report);
     content.Write(file, sound);
   }
 
@@ -40,7 +42,7 @@ TEST_F(BrokenContentTest, TheContentThatShipsPassesATrialWithoutErrors) {
   EXPECT_EQ(result.errors, 0) << result.report;
 }
 
-TEST_F(BrokenContentTest, NoKindOfAssetCanBeNamedOutsideTheDirectory) {
+TEST_F(BrokenContentTest, NoKindOfAssetCanBeNamedOutsideTheDirectoryAndAMissingOneIsCalledMissing) {
   const TemporaryDirectory outside;
   outside.CopyFrom(BuiltContent());
   fs::create_directory_symlink(outside.Path(), content.Path() + "/link");
@@ -50,32 +52,38 @@ TEST_F(BrokenContentTest, NoKindOfAssetCanBeNamedOutsideTheDirectory) {
       {"databases/scenes.json", "scenes/"},  {"databases/pools.json", "prototypes/"},
       {"databases/audio.json", "sounds/"},   {"scenes/ui.json", "icons/"},
       {"scenes/level_1.json", "models/"},    {"scenes/level_1.json", "animations/"},
-      {"scenes/level_1.json", "materials/"},
+      {"scenes/level_1.json", "materials/"}, {"materials/sand.json", "textures/"},
   };
   for (const auto& [file, folder] : references) {
-    for (const std::string& way : ways)
-      ExpectRefusalOfEdit(file, '"' + folder, '"' + way + '/' + folder, way + '/' + folder);
+    for (const std::string& way : ways) {
+      ExpectRefusalOfEdit(
+          file, '"' + folder, '"' + way + '/' + folder,
+          AllOf(HasSubstr(way + '/' + folder), HasSubstr(": the path leads outside the content directory"),
+                Not(HasSubstr("there is no"))));
+    }
+    ExpectRefusalOfEdit(file, '"' + folder, "\"nowhere/" + folder,
+                        AllOf(HasSubstr("nowhere/" + folder), HasSubstr("there is no"), Not(HasSubstr("outside"))));
   }
 
   // The game knows these by name.
   for (const std::string name : {"fonts", "textures", "layers.json"}) {
     fs::rename(content.Path() + "/" + name, content.Path() + "/aside");
     fs::create_symlink(outside.Path() + "/" + name, content.Path() + "/" + name);
-    ExpectRefusal(name);
+    ExpectRefusal(HasSubstr(name));
     fs::remove(content.Path() + "/" + name);
     fs::rename(content.Path() + "/aside", content.Path() + "/" + name);
   }
 }
 
 TEST_F(BrokenContentTest, AReferenceThatLeadsNowhereNamesTheFileThatMakesIt) {
-  ExpectRefusalOfEdit("databases/scenes.json", "scenes/level_1", "", "databases/scenes.json");
-  ExpectRefusalOfEdit("databases/items.json", R"("id": ")", R"("id": "other)", "databases/tasks.json");
+  ExpectRefusalOfEdit("databases/scenes.json", "scenes/level_1", "", HasSubstr("databases/scenes.json"));
+  ExpectRefusalOfEdit("databases/items.json", R"("id": ")", R"("id": "other)", HasSubstr("databases/tasks.json"));
 }
 
 TEST_F(BrokenContentTest, AStartThatCannotEndIsRefused) {
-  ExpectRefusalOfEdit("scenes/loader.json", "scenes/context", "scenes/loader", "scenes/loader.json: ");
+  ExpectRefusalOfEdit("scenes/loader.json", "scenes/context", "scenes/loader", HasSubstr("scenes/loader.json: "));
   ExpectRefusalOfEdit("scenes/context.json", R"("name": "Flow")", R"("name": "Flow", "active": false)",
-                      "scenes/context.json: ");
+                      HasSubstr("scenes/context.json: "));
 }
 
 }  // namespace
