@@ -3,8 +3,9 @@ local play = import 'instruments.libsonnet';
 
 local beat = 60 / 104;  // seconds
 
-// The game restarts the track by a timer, a frame or two off its true end. So the track opens with a moment of rest,
-// and its last chord has died away by the time it closes.
+// The track loops: its last bar leads back into the first, and what rings on past its end is heard at its start. The
+// game restarts it by a timer, a frame or two off its true end, so the seam falls a moment before a downbeat rather
+// than on it.
 local rest = 0.12;
 
 // When the given eighth of a bar falls; the off-beats swing a little.
@@ -36,6 +37,11 @@ local answer = [
   ['G', 'G5 .  F5 D5 .  B4 .  D5'],
   ['C', 'C5 .  .  .  .  .  .  . '],
 ];
+// The last bar climbs back to the tune's first note.
+local turnaround = [
+  answer[0],
+  ['C', 'C5 .  .  .  G4 .  C5 D5'],
+];
 local bridge = [
   ['F', '.  .  A5 .  G5 F5 .  A5'],
   ['G', 'G5 .  .  D5 .  .  .  . '],
@@ -55,7 +61,7 @@ local both(at, note, gain) =
 local section(bars, lead, drums) =
   [{ chord: chords[bar[0]], melody: bar[1], lead: lead, drums: drums } for bar in bars];
 local score = section(opening + question, marimba, false) + section(opening + answer, steelPan, true)
-              + section(bridge, marimba, true) + section(opening + answer, both, true);
+              + section(bridge, marimba, true) + section(opening + turnaround, both, true);
 local last = std.length(score) - 1;
 
 local melody(bar) =
@@ -90,13 +96,11 @@ local groove(bar) =
   + strum(bar, 6, 0.12, 0.9) + bass(bar, 0, 0, 0.3, 1.4) + bass(bar, 3, 0, 0.22, 0.5) + bass(bar, 4, 1, 0.26, 1.4)
   + shaker(bar) + drums(bar);
 
-local ending(bar) = strum(bar, 0, 0.14, 3) + bass(bar, 0, 0, 0.3, 3) + shaker(bar)[0:3];
-
 {
   seconds: 4 * beat * std.length(score),
   loop: true,
   stereo: true,
   peak: 0.8,
   reverb: 0.3,
-  voices: std.flatMap(function(bar) melody(bar) + if bar == last then ending(bar) else groove(bar), std.range(0, last)),
+  voices: std.flatMap(function(bar) melody(bar) + groove(bar), std.range(0, last)),
 }

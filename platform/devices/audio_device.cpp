@@ -17,6 +17,7 @@ namespace {
 
 constexpr size_t kVoices = 48;
 constexpr std::chrono::milliseconds kFadeTime{100};  // covers a few turns of the mixer
+constexpr int kZeroCrossing = 32;                    // the greatest sample that is heard as silence, -60 dBFS
 
 // Looking for speakers where there are none makes the system's sound libraries print pages of complaints.
 ALCdevice* OpenSpeakersQuietly() {
@@ -80,19 +81,22 @@ void AudioDevice::Update() {
 void AudioDevice::GiveVoice(AudioSource& source) {
   if (std::ranges::any_of(_voices, [&source](const AudioVoice& voice) { return voice.Follows(source); })) return;
   const auto idle = std::ranges::find_if(_voices, &AudioVoice::IsIdle);
-  if (idle != _voices.end()) idle->Start(source, BufferOf(source.PlayingClip()));
+  if (idle == _voices.end()) return;
+  const Buffer& buffer = BufferOf(source.PlayingClip());
+  idle->Start(source, buffer.id, buffer.opensMidWave);
 }
 
-unsigned AudioDevice::BufferOf(const Asset<AudioClip>& clip) {
+const AudioDevice::Buffer& AudioDevice::BufferOf(const Asset<AudioClip>& clip) {
   const auto found = std::ranges::find(_buffers, clip, &Buffer::clip);
-  if (found != _buffers.end()) return found->id;
+  if (found != _buffers.end()) return *found;
   const std::vector<int16_t> samples = clip->ReadSamples();
+  const auto first = std::span(samples).first(clip->Channels());
   ALuint id = 0;
   alGenBuffers(1, &id);
   alBufferData(id, clip->Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
                static_cast<ALsizei>(samples.size() * sizeof(int16_t)), clip->SampleRate());
-  _buffers.push_back({clip, id});
-  return id;
+  const bool opensMidWave = std::ranges::any_of(first, [](int sample) { return std::abs(sample) > kZeroCrossing; });
+  return _buffers.emplace_back(clip, id, opensMidWave);
 }
 
 void AudioDevice::SetPaused(bool paused) {

@@ -36,10 +36,11 @@ class AudioDevice {
   struct Buffer {
     Asset<AudioClip> clip;
     unsigned id;
+    bool opensMidWave;
   };
 
   bool Open();
-  unsigned BufferOf(const Asset<AudioClip>& clip);
+  const Buffer& BufferOf(const Asset<AudioClip>& clip);
   void GiveVoice(AudioSource& source);
 
   Output _output;

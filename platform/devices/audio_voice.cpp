@@ -2,6 +2,8 @@
 
 #include <AL/alext.h>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "platform/audio/audio_listener.h"
@@ -9,6 +11,10 @@
 
 namespace platform {
 namespace {
+
+// A loop restarted no further than this from where it plays goes on as it is. A timer that restarts it at its end runs
+// a frame off the mixer's clock, and on each restart it falls a little further behind, until the restart is heard.
+constexpr float kRestartLeeway = 0.25f;  // seconds
 
 ALint Query(ALuint channel, ALenum property) {
   ALint value = 0;
@@ -30,13 +36,14 @@ AudioVoice::AudioVoice() {
 
 AudioVoice::~AudioVoice() { alDeleteSources(1, &_id); }
 
-void AudioVoice::Start(AudioSource& source, unsigned buffer) {
+void AudioVoice::Start(AudioSource& source, unsigned buffer, bool opensMidWave) {
   _source = source;
   _take = source.Take();
+  _clip = source.PlayingClip();
   alSourcei(_id, AL_BUFFER, static_cast<ALint>(buffer));
   alSourcei(_id, AL_DIRECT_CHANNELS_SOFT, source.PlayingClip()->Channels() == 2);
   alSourcef(_id, AL_SEC_OFFSET, static_cast<float>(source.Position()));
-  Enter(source.Position() > 0 ? Phase::StartingSilent : Phase::Sounding);
+  Enter(source.Position() > 0 || opensMidWave ? Phase::StartingSilent : Phase::Sounding);
   Mirror(source);
   alSourcePlay(_id);
 }
@@ -44,6 +51,7 @@ void AudioVoice::Start(AudioSource& source, unsigned buffer) {
 void AudioVoice::Update() {
   if (IsIdle()) return;
   const AudioSource* source = _source.Get();
+  if (source && IsWhereRestarted(*source)) _take = source->Take();
   // A playback that came to its own end is heard out, since the mixer runs a little behind the game.
   if (source && Follows(*source) && (source->IsPlaying() || !HasEnded())) {
     if (_phase == Phase::StartingSilent && HasMixedPhase()) Enter(Phase::Sounding);
@@ -77,6 +85,14 @@ void AudioVoice::Mirror(const AudioSource& source) {
   alSourcef(_id, AL_GAIN, _phase == Phase::Sounding ? source.GainAt(glm::length(offset)) : 0);
   alSourcef(_id, AL_PITCH, source.Speed());
   alSourcei(_id, AL_LOOPING, source.loop && source.IsPlaying());
+}
+
+bool AudioVoice::IsWhereRestarted(const AudioSource& source) const {
+  if (Follows(source) || !source.loop || source.PlayingClip() != _clip) return false;
+  float offset = 0;
+  alGetSourcef(_id, AL_SEC_OFFSET, &offset);
+  const float apart = std::abs(offset - static_cast<float>(source.Position()));
+  return std::min(apart, _clip->Length() - apart) <= kRestartLeeway;
 }
 
 bool AudioVoice::HasEnded() const { return Query(_id, AL_SOURCE_STATE) == AL_STOPPED; }

@@ -9,7 +9,8 @@ namespace platform {
 // One of the mixer's channels, which follows one playback of an AudioSource.
 //
 // The mixer starts and stops a channel abruptly, which clicks, but it glides between gains. So a voice is brought to
-// silence before it is stopped, and one that starts in the middle of a clip starts silent.
+// silence before it is stopped, and one that starts mid-wave (in the middle of a clip, or at the start of one that does
+// not open on a zero crossing, such as a loop) starts silent and fades in.
 class AudioVoice {
  public:
   AudioVoice();
@@ -21,7 +22,7 @@ class AudioVoice {
   bool Follows(const AudioSource& source) const { return _source.Get() == &source && _take == source.Take(); }
 
   // `buffer` holds the samples of the clip that the source is playing.
-  void Start(AudioSource& source, unsigned buffer);
+  void Start(AudioSource& source, unsigned buffer, bool opensMidWave);
   void Update();
   // Lets go of the source. The voice is idle again a few updates later.
   void FadeOut();
@@ -33,11 +34,13 @@ class AudioVoice {
   void Mirror(const AudioSource& source);
   bool HasEnded() const;
   bool HasMixedPhase();
+  bool IsWhereRestarted(const AudioSource& source) const;
 
   unsigned _id = 0;
   Phase _phase = Phase::Idle;
   Handle<AudioSource> _source;
   uint32_t _take = 0;
+  Asset<AudioClip> _clip;
   int _lastOffset = 0;  // samples into the clip
   int _advances = 0;    // how often the mixer was seen to move on in this phase
 };

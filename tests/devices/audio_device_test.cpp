@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 
 #include "platform/audio/audio_listener.h"
 #include "tests/support/engine_test.h"
@@ -11,8 +12,20 @@
 namespace platform {
 namespace {
 
-// What came out of the two speakers.
+constexpr size_t kMillisecond = AudioDevice::kLoopbackRate / 1000;  // in stereo frames
+constexpr size_t kFramesInGameFrame = AudioDevice::kLoopbackRate / 60;
+
+// What came out of the two speakers: left and right take turns.
 struct Heard {
+  // A clip as it would sound on its own, at full volume.
+  static Heard Of(const std::vector<int16_t>& clip) {
+    Heard heard;
+    for (int16_t sample : clip) heard.samples.push_back(sample / 32768.0f);
+    return heard;
+  }
+
+  size_t Frames() const { return samples.size() / 2; }
+
   float Peak(size_t side = 0) const {
     float peak = 0;
     for (size_t i = side; i < samples.size(); i += 2) peak = std::max(peak, std::abs(samples[i]));
@@ -22,14 +35,44 @@ struct Heard {
   // A click is a step from one sample to the next that is much greater than the sound's own.
   float GreatestStep() const {
     float step = 0;
-    for (size_t i = 2; i < samples.size(); i += 2) step = std::max(step, std::abs(samples[i] - samples[i - 2]));
+    for (size_t frame = 1; frame < Frames(); ++frame) step = std::max(step, StepInto(frame));
     return step;
+  }
+
+  // The greater step of the two sides from the frame before to this one.
+  float StepInto(size_t frame) const {
+    return std::max(std::abs(samples[2 * frame] - samples[2 * frame - 2]),
+                    std::abs(samples[2 * frame + 1] - samples[2 * frame - 1]));
   }
 
   int Cycles() const {
     int cycles = 0;
     for (size_t i = 2; i < samples.size(); i += 2) cycles += samples[i - 2] < 0 && samples[i] >= 0;
     return cycles;
+  }
+
+  // The first frame that is not silent, or the end.
+  size_t Onset() const {
+    size_t frame = 0;
+    while (frame < Frames() && samples[2 * frame] == 0 && samples[2 * frame + 1] == 0) ++frame;
+    return frame;
+  }
+
+  Heard Part(size_t frame, size_t frames) const {
+    if (frame + frames > Frames()) throw std::out_of_range("that was not heard");
+    return {{samples.begin() + 2 * frame, samples.begin() + 2 * (frame + frames)}};
+  }
+
+  Heard operator+(const Heard& after) const {
+    Heard both = *this;
+    both.samples.insert(both.samples.end(), after.samples.begin(), after.samples.end());
+    return both;
+  }
+
+  float Rms() const {
+    double sum = 0;
+    for (float sample : samples) sum += sample * sample;
+    return static_cast<float>(std::sqrt(sum / samples.size()));
   }
 
   std::vector<float> samples;
@@ -54,7 +97,7 @@ class AudioDeviceTest : public EngineTest {
   }
 
   Heard Listen(int frames) {
-    constexpr size_t kSamplesInFrame = 2 * AudioDevice::kLoopbackRate / 60;
+    constexpr size_t kSamplesInFrame = 2 * kFramesInGameFrame;
     Heard heard{std::vector<float>(frames * kSamplesInFrame)};
     for (int frame = 0; frame < frames; ++frame) {
       device.Update();
@@ -141,13 +184,72 @@ TEST_F(AudioDeviceTest, MoreSoundsThanVoicesNeitherClipNorUseTheVoicesUp) {
   EXPECT_GT(Listen(20).Peak(), 0.1f);
 }
 
-TEST_F(AudioDeviceTest, TheMusicIsSilentAroundItsSeamSoThatARestartMayComeEarlyOrLate) {
+// A clip that does not open on a zero crossing (a loop, such as the sea as it ships) would start with a step out of
+// silence, which clicks. Such a voice fades in; one that opens on a zero crossing is heard in full from its first
+// sample.
+TEST_F(AudioDeviceTest, AVoiceThatStartsMidWaveFadesInAndOneAtAZeroCrossingDoesNot) {
+  std::filesystem::copy(BuiltContent() + "/sounds/beach_waves_1.wav", content.Path());
+  AudioSource& sea = Play("beach_waves_1", true);
+  const Heard waves = Listen(20);
+  const size_t onset = waves.Onset();
+  ASSERT_LT(onset, 3 * kFramesInGameFrame);
+  const float level = waves.Part(onset + 100 * kMillisecond, 50 * kMillisecond).Rms();
+  EXPECT_GT(level, 0.01f);
+  EXPECT_LT(waves.Part(onset, 1).Peak(), 0.05f * level);
+  EXPECT_LT(waves.Part(onset, 2 * kMillisecond).Rms(), 0.25f * level);
+
+  sea.Object().Destroy();
+  ListenOnceSettled();
+  Play("hum", true);
+  const Heard hum = Listen(20);
+  const float full = hum.Part(hum.Onset() + 50 * kMillisecond, 50 * kMillisecond).Peak();
+  EXPECT_GT(full, 0.2f);
+  EXPECT_NEAR(hum.Part(hum.Onset(), 5 * kMillisecond).Peak() / full, 1, 0.02f);
+}
+
+// The game restarts the music by a timer, a frame or so off the end of the track, which is where the track leads back
+// into its start. There a restart goes on as the loop would have.
+TEST_F(AudioDeviceTest, TheMusicRunsOnAcrossItsSeamAndARestartThereIsNotHeard) {
   std::filesystem::copy(BuiltContent() + "/sounds/music_1.wav", content.Path());
-  const float length = Play("music_1", true).clip->Length();
-  EXPECT_GE(length, 30);
-  EXPECT_GT(Listen(RoundToInt(length / kFrame) - 5).Peak(), 0.5f);
-  EXPECT_LT(Listen(10).Peak(), 0.001f);
-  EXPECT_GT(Listen(30).Peak(), 0.1f);
+  const auto clip = Asset<AudioClip>::Load("music_1");
+  const Heard track = Heard::Of(clip->ReadSamples());
+  const auto inClip = [&clip](size_t milliseconds) { return milliseconds * clip->SampleRate() / 1000; };
+  const Heard before = track.Part(track.Frames() - inClip(100), inClip(100)), after = track.Part(0, inClip(100));
+  EXPECT_GT(before.Rms(), track.Rms() / 4);
+  EXPECT_GT(after.Rms(), track.Rms() / 4);
+  const Heard seam = before + after;
+  const size_t start = before.Frames();
+  EXPECT_LE(seam.StepInto(start), std::max(seam.Part(start - inClip(10), inClip(10)).GreatestStep(),
+                                           seam.Part(start, inClip(10)).GreatestStep()));
+
+  // The music over two plays and a little more, as the loop runs on by itself and as the game restarts it.
+  const int length = RoundToInt(clip->Length() / kFrame);
+  const int early = length - 1, late = early + length + 2;
+  const auto listenRestartingAt = [&](std::vector<int> restarts) {
+    AudioSource& music = Play("music_1", true);
+    Heard heard;
+    int frame = 0;
+    for (int restart : restarts) {
+      heard = heard + Listen(restart - frame);
+      music.Play();
+      frame = restart;
+    }
+    heard = heard + Listen(late + 12 - frame);
+    music.Object().Destroy();
+    ListenOnceSettled();
+    return heard;
+  };
+  const Heard looped = listenRestartingAt({});
+  const Heard restarted = listenRestartingAt({early, late});
+  for (int restart : {early, late}) {
+    const Heard expected = looped.Part(restart * kFramesInGameFrame, 12 * kFramesInGameFrame);
+    const Heard heard = restarted.Part(restart * kFramesInGameFrame, 12 * kFramesInGameFrame);
+    float difference = 0;
+    for (size_t i = 0; i < heard.samples.size(); ++i) {
+      difference = std::max(difference, std::abs(heard.samples[i] - expected.samples[i]));
+    }
+    EXPECT_LT(difference, 0.01f * expected.Peak()) << "restarted at frame " << restart;
+  }
 }
 
 }  // namespace
