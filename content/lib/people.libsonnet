@@ -3,7 +3,7 @@
 local o = import 'objects.libsonnet';
 local visuals = import 'visuals.libsonnet';
 
-local mesh(model) = visuals.mesh('people/' + model);
+local mesh(model, fields={}) = visuals.mesh('people/' + model, fields);
 
 {
   // Where the parts join the body.
@@ -12,17 +12,18 @@ local mesh(model) = visuals.mesh('people/' + model);
   hands:: [0, 0.9, 0.55],
   outfits:: ['tourist', 'sunhat', 'skater', 'bunches', 'grandad', 'puffs'],
 
-  local figure(name, look, active=true) =
+  // `fields` go to every part's MeshRenderer.
+  local figure(name, look, active=true, fields={}) =
     local limbs(limb, joint) = [
       local model = look + '_' + std.asciiLower(limb);
-      o.object(side[0] + ' ' + limb, { position: [side[1] * joint[0], joint[1], 0] }, [mesh(model)])
+      o.object(side[0] + ' ' + limb, { position: [side[1] * joint[0], joint[1], 0] }, [mesh(model, fields)])
       for side in [['Left', -1], ['Right', 1]]
     ];
     o.object(
       name,
       { active: active },
-      [mesh(look + '_body')],
-      [o.object('Head', { position: [0, $.joints.neck, 0] }, [mesh(look + '_head')])]
+      [mesh(look + '_body', fields)],
+      [o.object('Head', { position: [0, $.joints.neck, 0] }, [mesh(look + '_head', fields)])]
       + limbs('Arm', $.joints.shoulder) + limbs('Leg', $.joints.hip)
     ),
 
@@ -35,7 +36,10 @@ local mesh(model) = visuals.mesh('people/' + model);
   ]),
 
   // `look` is 'player', 'cashier', 'assistant' or 'porter'. `startPhase`, from 0 to 1, keeps neighbours out of step.
-  person(look, startPhase=0):: animated([figure('Figure', look)], startPhase),
+  // `seenThrough` is the colour in which the person shows where something stands in front, or null.
+  person(look, startPhase=0, seenThrough=null)::
+    local fields = if seenThrough == null then {} else { seenThrough: seenThrough };
+    animated([figure('Figure', look, fields=fields)], startPhase),
 
   // Exactly one of its figures should be active; to begin with it is the first outfit.
   buyer:: animated(std.flattenArrays([

@@ -15,10 +15,10 @@ local worldCanvas(size, settings, children) =
   canvas.node('Canvas', { sizeDelta: size }, [component('Canvas', { renderMode: 'WorldSpace' } + settings)], children)
   + { scale: [1 / unitsPerMetre for axis in [0, 1, 2]] };
 
-// Just above the sand, so that the two do not flicker.
+// Just above the sand, so that the two do not flicker. What stands in front of it leaves it showing, faded.
 local onSand(name, position, size, children, components=[]) =
   o.object(name, { position: position }, components, [
-    worldCanvas(size, {}, children) + { position: [0, 0.05, 0], rotation: [90, 0, 0] },
+    worldCanvas(size, { seenThrough: 0.6 }, children) + { position: [0, 0.05, 0], rotation: [90, 0, 0] },
   ]);
 
 // Authored facing the game's camera; most are also turned to it while they show.

@@ -18,7 +18,8 @@ class Canvas : public Component {
   Handle<Camera> worldCamera;    // a world-space canvas takes touches only with one
   float planeDistance = 2;       // world units from the camera, in screen-space-camera mode
   bool drawnOnTop = false;       // in world space: nothing in the world hides it
-  FIELDS(renderMode, sortingOrder, referenceSize, worldCamera, planeDistance, drawnOnTop)
+  float seenThrough = 0;         // in world space: from 0 to 1, how strongly it shows where the world hides it
+  FIELDS(renderMode, sortingOrder, referenceSize, worldCamera, planeDistance, drawnOnTop, seenThrough)
 
   const Canvas& Root() const;
   RectTransform& Rectangle() const { return *_rectangle; }

@@ -53,19 +53,19 @@ void CanvasMesh::Clear() {
   _batches.clear();
 }
 
-void CanvasMesh::Add(const Canvas& canvas, float pixelsPerWorldUnit) {
+void CanvasMesh::Add(const Canvas& canvas, float pixelsPerWorldUnit, float alpha) {
   _isInWorld = canvas.IsInWorld();
   _pixelsPerUnit = _isInWorld ? pixelsPerWorldUnit * std::abs(canvas.Object().WorldScale().x) : canvas.ScaleFactor();
-  if (_pixelsPerUnit > 0) AddObject(canvas.Object(), 1);
+  if (_pixelsPerUnit > 0) AddObject(canvas.Object(), alpha);
 }
 
-void CanvasMesh::Add(const SpriteRenderer& sprite, float pixelsPerWorldUnit) {
+void CanvasMesh::Add(const SpriteRenderer& sprite, float pixelsPerWorldUnit, float alpha) {
   if (!sprite.sprite) return;
   _isInWorld = true;
   _pixelsPerUnit = pixelsPerWorldUnit * std::abs(sprite.Object().WorldScale().x);
   _surface = {sprite.Object().LocalToWorld(), Between(sprite.size * -0.5f, sprite.size * 0.5f), Color{}};
   UseBatch({}, false);
-  AddPicture(*sprite.sprite, sprite.color);
+  AddPicture(*sprite.sprite, Faded(sprite.color, alpha));
 }
 
 void CanvasMesh::AddObject(const SceneObject& object, float alpha) {

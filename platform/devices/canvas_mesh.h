@@ -43,8 +43,9 @@ class CanvasMesh {
 
   void Clear();
   // In the world, `pixelsPerWorldUnit` says how large things are on the screen at that distance from the camera.
-  void Add(const Canvas& canvas, float pixelsPerWorldUnit = 1);
-  void Add(const SpriteRenderer& sprite, float pixelsPerWorldUnit);
+  // `alpha` fades the whole canvas.
+  void Add(const Canvas& canvas, float pixelsPerWorldUnit = 1, float alpha = 1);
+  void Add(const SpriteRenderer& sprite, float pixelsPerWorldUnit, float alpha = 1);
 
   const std::vector<Vertex>& Vertices() const { return _vertices; }
   const std::vector<uint32_t>& Indices() const { return _indices; }

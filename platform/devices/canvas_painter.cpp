@@ -103,25 +103,40 @@ CanvasPainter::CanvasPainter()
                                            {4, GL_FLOAT, offsetof(CanvasMesh::Vertex, paint.box)},
                                            {3, GL_FLOAT, offsetof(CanvasMesh::Vertex, paint.kind)}}) {}
 
-void CanvasPainter::DrawWorld(const Camera& camera, DrawCounts& counts) {
+void CanvasPainter::DrawWorld(const Camera& camera, DrawCounts& counts, bool seenThrough) {
   const Mat4 toClip = camera.ViewProjection();
   const float pixelsAtUnitDepth = glm::length(Vec3(glm::row(toClip, 1))) * Screen::Current().Size().y / 2;
   FindVisibleInWorld(toClip);
   SortVisible();
-  for (const bool onTop : {false, true}) {
+  struct Step {
+    GLenum depthTest;
+    std::optional<uint8_t> stencil;
+    bool onTop, faded;
+  };
+  constexpr Step kSteps[] = {
+      {GL_LEQUAL, {}, false, false},
+      {GL_GREATER, 0, false, true},  // the hidden parts of what is seen through
+      {GL_ALWAYS, 0, true, false},
+      {GL_ALWAYS, 1, true, true},  // over what is seen through
+  };
+  for (const Step& step : kSteps) {
+    if (step.stencil == 1 && !seenThrough) continue;
     for (const Visible& visible : _visible) {
-      if (visible.drawnOnTop != onTop) continue;
+      if (visible.drawnOnTop != step.onTop) continue;
+      const float alpha = !step.faded ? 1 : step.onTop ? kOverSeenThrough : visible.seenThrough;
+      if (!(alpha > 0)) continue;
       const float pixelsPerWorldUnit = pixelsAtUnitDepth / visible.depth;
-      visible.canvas ? _mesh.Add(*visible.canvas, pixelsPerWorldUnit) : _mesh.Add(*visible.sprite, pixelsPerWorldUnit);
+      visible.canvas ? _mesh.Add(*visible.canvas, pixelsPerWorldUnit, alpha)
+                     : _mesh.Add(*visible.sprite, pixelsPerWorldUnit, alpha);
     }
-    Flush(toClip, !onTop, counts);
+    Flush(toClip, step.depthTest, counts, step.stencil);
   }
 }
 
 void CanvasPainter::DrawScreen(DrawCounts& counts) {
   _visible.clear();
   Roster<Canvas>::ForEach([this](const Canvas& canvas) {
-    if (!canvas.IsInWorld()) _visible.push_back({&canvas, nullptr, true, canvas.sortingOrder, 0, _visible.size()});
+    if (!canvas.IsInWorld()) _visible.push_back({&canvas, nullptr, true, canvas.sortingOrder, 0, 0, _visible.size()});
   });
   SortVisible();
 
@@ -129,11 +144,11 @@ void CanvasPainter::DrawScreen(DrawCounts& counts) {
   const Mat4 fromPixels = glm::ortho(0.0f, size.x, 0.0f, size.y, -size.y, size.y);
   for (const Visible& visible : _visible) {
     const Camera* camera = visible.canvas->EventCamera();
-    if (camera) Flush(fromPixels, false, counts);
+    if (camera) Flush(fromPixels, GL_ALWAYS, counts);
     _mesh.Add(*visible.canvas);
-    if (camera) Flush(camera->ViewProjection(), false, counts);
+    if (camera) Flush(camera->ViewProjection(), GL_ALWAYS, counts);
   }
-  Flush(fromPixels, false, counts);
+  Flush(fromPixels, GL_ALWAYS, counts);
 }
 
 void CanvasPainter::FindVisibleInWorld(const Mat4& toClip) {
@@ -148,7 +163,8 @@ void CanvasPainter::FindVisibleInWorld(const Mat4& toClip) {
   };
   Roster<Canvas>::ForEach([&](const Canvas& canvas) {
     if (!canvas.IsInWorld()) return;
-    consider({&canvas, nullptr, canvas.drawnOnTop, canvas.sortingOrder}, canvas.Object(), canvas.Rectangle().Size());
+    consider({&canvas, nullptr, canvas.drawnOnTop, canvas.sortingOrder, canvas.seenThrough}, canvas.Object(),
+             canvas.Rectangle().Size());
   });
   Roster<SpriteRenderer>::ForEach([&](const SpriteRenderer& sprite) {
     consider({nullptr, &sprite, sprite.drawnOnTop}, sprite.Object(), sprite.size);
@@ -160,11 +176,12 @@ void CanvasPainter::SortVisible() {
                     [](const Visible& one) { return std::tuple(one.sortingOrder, -one.depth, one.arrival); });
 }
 
-void CanvasPainter::Flush(const Mat4& toClip, bool testsDepth, DrawCounts& counts) {
+void CanvasPainter::Flush(const Mat4& toClip, GLenum depthTest, DrawCounts& counts, std::optional<uint8_t> stencil) {
   if (!_mesh.Indices().empty()) {
     _stream.Upload(_mesh.Vertices(), _mesh.Indices());
     _atlas.Bind();
-    Enable(GL_DEPTH_TEST, testsDepth);
+    Enable(GL_DEPTH_TEST, depthTest != GL_ALWAYS);
+    glDepthFunc(depthTest);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -174,11 +191,17 @@ void CanvasPainter::Flush(const Mat4& toClip, bool testsDepth, DrawCounts& count
       shader.program.Use();
       glUniformMatrix4fv(shader.toClip, 1, GL_FALSE, &toClip[0][0]);
       Apply(batch.material);
+      if (stencil && batch.material == CanvasMaterial{}) {
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_EQUAL, *stencil, 0xff);
+        glStencilMask(0);
+      }
       _stream.Draw(batch.firstIndex, batch.indexCount, counts);
     }
     // The next frame's clearing obeys the write masks.
     Apply({});
     glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LEQUAL);
   }
   _mesh.Clear();
   _atlas.StartOverIfFull();

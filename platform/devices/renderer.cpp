@@ -40,8 +40,8 @@ DrawCounts Renderer::Draw() {
   target->Bind();
   Clear(camera ? camera->background : Color{0, 0, 0});
   if (camera) {
-    _parts->world.Draw(*camera, counts);
-    _parts->canvases.DrawWorld(*camera, counts);
+    const bool seenThrough = _parts->world.Draw(*camera, counts);
+    _parts->canvases.DrawWorld(*camera, counts, seenThrough);
   }
   target->Resolve();
 

@@ -73,6 +73,7 @@ void WorldBatches::Gather(const Camera& camera) {
 
   Roster<MeshRenderer>::ForEach([this](auto& renderer) { AddCastShadow(renderer); });
   EndBatch(Pass::CastShadows);
+  AddSeenThrough();
   Roster<BlobShadow>::ForEach([this](auto& shadow) { AddBlobShadow(shadow); });
   EndBatch(Pass::Transparent);
 
@@ -91,6 +92,7 @@ void WorldBatches::FindLight() {
 void WorldBatches::AddOrDefer(const MeshRenderer& renderer) {
   if (!renderer.model) return;
   const bool transparent = renderer.material && renderer.material->transparent;
+  if (!transparent && renderer.seenThrough.a > 0) return _seenThrough.push_back(&renderer);
   if (!transparent && !IfTextured(renderer.material)) return AddMesh(renderer);
 
   const float depth = (_worldToClip * Vec4(renderer.WorldBounds().center, 1)).w;
@@ -107,7 +109,19 @@ void WorldBatches::AddDeferred(Pass pass, std::vector<Deferred>& deferred) {
   deferred.clear();
 }
 
-void WorldBatches::AddMesh(const MeshRenderer& renderer) {
+// After everything else that is opaque, so that the depth buffer knows what is nearer: first faded where they are
+// hidden, and then as they are, which paints over the faded ones wherever they are seen.
+void WorldBatches::AddSeenThrough() {
+  for (const MeshRenderer* renderer : _seenThrough) AddMesh(*renderer, renderer->seenThrough);
+  EndBatch(Pass::Hidden);
+  for (const MeshRenderer* renderer : _seenThrough) {
+    AddMesh(*renderer);
+    EndBatch(Pass::SeenThrough, IfTextured(renderer->material));
+  }
+  _seenThrough.clear();
+}
+
+void WorldBatches::AddMesh(const MeshRenderer& renderer, Color tinted) {
   const SceneObject& object = renderer.Object();
   const Mesh& mesh = renderer.model->GetMesh();
   const Mat4 toClip = _worldToClip * object.LocalToWorld();
@@ -115,7 +129,7 @@ void WorldBatches::AddMesh(const MeshRenderer& renderer) {
 
   const Vec3 scale = object.WorldScale();
   const Sides sides = scale.x * scale.y * scale.z < 0 ? Sides::Back : Sides::Front;
-  const Color tint = renderer.tint;
+  const Color tint = renderer.tint * tinted;
   if (renderer.material && !renderer.material->lit) {
     return _triangles.Add(mesh, toClip, sides, [tint](const Mesh::Vertex& vertex) { return vertex.color * tint; });
   }

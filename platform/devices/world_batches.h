@@ -15,8 +15,9 @@ namespace platform {
 // What a camera sees of the world, as a few runs of triangles in the order in which they are drawn.
 class WorldBatches {
  public:
-  // CastShadows darkens each pixel once, however many triangles cover it.
-  enum class Pass { Opaque, CastShadows, Transparent };
+  // CastShadows darkens each pixel once, however many triangles cover it. Hidden paints each pixel once too, only
+  // where something is nearer, and marks it in the stencil; SeenThrough is opaque, and marks what it paints.
+  enum class Pass { Opaque, CastShadows, Hidden, SeenThrough, Transparent };
 
   struct Batch {
     Pass pass;
@@ -39,7 +40,8 @@ class WorldBatches {
   void FindLight();
   void AddOrDefer(const MeshRenderer& renderer);
   void AddDeferred(Pass pass, std::vector<Deferred>& deferred);
-  void AddMesh(const MeshRenderer& renderer);
+  void AddMesh(const MeshRenderer& renderer, Color tinted = {});
+  void AddSeenThrough();
   void AddCastShadow(const MeshRenderer& renderer);
   void AddBlobShadow(const BlobShadow& shadow);
   void AddLine(const LineRenderer& line);
@@ -51,6 +53,7 @@ class WorldBatches {
   ViewMesh _triangles;
   std::vector<Batch> _batches;
   std::vector<Deferred> _textured, _transparent;
+  std::vector<const MeshRenderer*> _seenThrough;
   Mat4 _worldToClip;
   Quat _cameraRotation;
   Light _defaultLight;

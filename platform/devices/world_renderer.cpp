@@ -65,27 +65,33 @@ WorldRenderer::WorldRenderer()
                                {2, GL_FLOAT, offsetof(Vertex, uv)}}),
       _programs{MakeProgram(0), MakeProgram(1), MakeProgram(2)} {}
 
-void WorldRenderer::Draw(const Camera& camera, DrawCounts& counts) {
+bool WorldRenderer::Draw(const Camera& camera, DrawCounts& counts) {
   _batches.Gather(camera);
   _stream.Upload(_batches.Triangles().vertices, _batches.Triangles().indices);
 
   glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glStencilFunc(GL_EQUAL, 0, 0xff);
-  glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+  glStencilMask(0xff);
+  bool marked = false;
   for (const WorldBatches::Batch& batch : _batches.Batches()) {
     UsePass(batch.pass);
     UseMaterial(batch.textured);
     _stream.Draw(batch.firstIndex, batch.indexCount, counts);
     if (batch.pass == Pass::CastShadows) glClear(GL_STENCIL_BUFFER_BIT);
+    marked |= batch.pass == Pass::Hidden || batch.pass == Pass::SeenThrough;
   }
   UsePass(Pass::Opaque);
+  return marked;
 }
 
 void WorldRenderer::UsePass(Pass pass) {
-  Switch(GL_BLEND, pass != Pass::Opaque);
-  Switch(GL_STENCIL_TEST, pass == Pass::CastShadows);
-  glDepthMask(pass == Pass::Opaque);
+  const bool opaque = pass == Pass::Opaque || pass == Pass::SeenThrough;
+  Switch(GL_BLEND, !opaque);
+  Switch(GL_STENCIL_TEST, pass == Pass::CastShadows || pass == Pass::Hidden || pass == Pass::SeenThrough);
+  // Each pixel once, which also leaves 1 where a shape was painted.
+  glStencilFunc(pass == Pass::SeenThrough ? GL_ALWAYS : GL_EQUAL, pass == Pass::SeenThrough ? 1 : 0, 0xff);
+  glStencilOp(GL_KEEP, GL_KEEP, pass == Pass::SeenThrough ? GL_REPLACE : GL_INCR);
+  glDepthMask(opaque);
+  glDepthFunc(pass == Pass::Hidden ? GL_GREATER : GL_LEQUAL);
 }
 
 void WorldRenderer::UseMaterial(const Material* textured) {

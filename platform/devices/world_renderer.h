@@ -8,12 +8,14 @@
 
 namespace platform {
 
-// Draws meshes, shadows, lines and particles. It leaves their depth in the buffer and the stencil clear.
+// Draws meshes, shadows, lines and particles. It leaves their depth in the buffer, and in the stencil 1 wherever a
+// mesh that is seen through shows, as itself or as its shape, and 0 elsewhere.
 class WorldRenderer {
  public:
   WorldRenderer();
 
-  void Draw(const Camera& camera, DrawCounts& counts);
+  // Returns whether anything that is seen through was drawn, and so marked in the stencil.
+  bool Draw(const Camera& camera, DrawCounts& counts);
 
  private:
   void UsePass(WorldBatches::Pass pass);

@@ -4,6 +4,7 @@
 #include "platform/canvas/image.h"
 #include "platform/canvas/mask.h"
 #include "platform/canvas/text.h"
+#include "platform/devices/canvas_painter.h"
 #include "platform/devices/renderer.h"
 #include "platform/devices/window.h"
 #include "tests/support/canvas_content.h"
@@ -109,6 +110,66 @@ TEST_F(CanvasPainterTest, TheCanvasesOfTheWorldAreCulledAndShareTwoCalls) {
 
   LoadObjects(WorldCanvas({30, 0, 10}, false) + WorldCanvas({0, 0, -10}, true) + R"({"name": "End"})");
   EXPECT_EQ(Draw().triangles, inView.triangles);
+}
+
+// The camera looks down on red labels on the ground and on a figure that is seen through. The left half of the view
+// lies under a slab.
+class SeenThroughTest : public CanvasPainterTest {
+ protected:
+  SeenThroughTest() {
+    LoadObjects(R"({"name": "Eye", "position": [0, 10, 0], "rotation": [90, 0, 0],
+                    "components": [{"type": "Camera", "background": "#000000"}]},
+                   {"name": "Slab", "position": [-2, 2, 0], "components": [{"type": "MeshRenderer", "tint": "#ffffff",
+                    "material": {"lit": false}, "model": {"shapes": [{"type": "Box", "size": [4, 0.01, 8]}]}}]})");
+  }
+
+  void AddLabel(float height, float side, const std::string& canvas) {
+    LoadObjects(fmt::format(R"({{"name": "Label", "position": [0, {}, 0], "rotation": [90, 0, 0],
+      "scale": [0.01, 0.01, 0.01], "components": [{{"type": "RectTransform", "sizeDelta": [{}, {}]}},
+      {{"type": "Image", "color": "#ff0000"}}, {{"type": "Canvas", "renderMode": "WorldSpace", {}}}]}})",
+                            height, side, side, canvas));
+  }
+
+  Rgba8 PixelAt(Vec3 world) const {
+    const Vec3 point = Camera::Main()->WorldToScreenPoint(world);
+    return picture.At(point.x, point.y);
+  }
+  static auto IsAbout(float red, float green, float blue) {
+    const auto near = [](float channel) {
+      return testing::AllOf(testing::Ge(channel * 255 - 2), testing::Le(channel * 255 + 2));
+    };
+    return testing::AllOf(testing::Field(&Rgba8::r, near(red)), testing::Field(&Rgba8::g, near(green)),
+                          testing::Field(&Rgba8::b, near(blue)));
+  }
+};
+
+TEST_F(SeenThroughTest, ALabelShowsFadedWhereTheWorldHidesIt) {
+  AddLabel(0, 200, R"("seenThrough": 0.5)");
+  Draw();
+  EXPECT_EQ(PixelAt({0.5f, 0, 0}), kRed);
+  EXPECT_THAT(PixelAt({-0.5f, 0, 0}), IsAbout(1, 0.5f, 0.5f));
+
+  ComponentOn<Canvas>("Label").seenThrough = 0;
+  Draw();
+  EXPECT_EQ(PixelAt({-0.5f, 0, 0}), kWhite);
+}
+
+TEST_F(SeenThroughTest, WhatIsDrawnOnTopLetsAFigureShowThroughAndNoLabelCoversIt) {
+  LoadObjects(R"({"name": "Figure", "position": [0, 0.5, 0], "components": [{"type": "MeshRenderer", "tint": "#0000ff",
+    "seenThrough": "#0000ff", "material": {"lit": false}, "model": {"shapes": [{"type": "Box", "size": [2, 0.01, 2]}]}}]})");
+  AddLabel(1, 400, R"("drawnOnTop": true)");
+  Draw();
+  constexpr float kOver = CanvasPainter::kOverSeenThrough;
+  EXPECT_EQ(PixelAt({1.5f, 0, 0}), kRed);
+  EXPECT_THAT(PixelAt({0.5f, 0, 0}), IsAbout(kOver, 0, 1 - kOver)) << "where the figure is seen";
+  EXPECT_THAT(PixelAt({-0.5f, 0, 0}), IsAbout(kOver, 0, 1 - kOver)) << "where its shape is";
+
+  Object("Label").SetActive(false);
+  AddLabel(0, 400, R"("seenThrough": 1)");
+  Draw();
+  EXPECT_EQ(PixelAt({0.5f, 0, 0}), kBlue);
+  EXPECT_EQ(PixelAt({-0.5f, 0, 0}), kBlue);
+  EXPECT_EQ(PixelAt({-1.5f, 0, 0}), kRed);
 }
 
 }  // namespace

@@ -86,6 +86,16 @@ TEST_F(RendererTest, CastShadowsFallAwayFromTheSunAndDarkenOnce) {
   EXPECT_THAT(ColorAt({-4, 0, 0}), Is(1, 1, 1));
 }
 
+TEST_F(RendererTest, WhatIsSeenThroughShowsOnceAndFadedWhereSomethingNearerHidesIt) {
+  AddTile(R"("position": [2, 2, 0])", "#00ff00");
+  LoadObjects(R"({"name": "Figure", "position": [1, 0, 0], "components": [{"type": "MeshRenderer", "tint": "#ff0000",
+    "seenThrough": "#ffffff80", "material": {"lit": false}, "model": {"shapes": [
+      {"type": "Box", "size": [2, 0.01, 2]}, {"type": "Box", "size": [2, 0.01, 2], "position": [0, 0.5, 0]}]}}]})");
+  EXPECT_THAT(ColorAt({0.5f, 0, 0}), Is(1, 0, 0));
+  EXPECT_THAT(ColorAt({1.5f, 0, 0}), Is(0.5f, 0.5f, 0)) << "with two of its faces hidden there";
+  EXPECT_THAT(ColorAt({2.5f, 0, 0}), Is(0, 1, 0));
+}
+
 TEST_F(RendererTest, DrawsLinesParticlesAndBlobShadows) {
   AddTile(R"("scale": [9, 1, 9])", "#ffffff");
   LoadObjects(R"(
