@@ -1,5 +1,6 @@
 local a = import 'animation.libsonnet';
 local o = import 'objects.libsonnet';
+local props = import 'props.libsonnet';
 
 local zero = [0, 0, 0], one = [1, 1, 1];
 local once(length, tracks) = a.layer('Once', a.clip(length, tracks));
@@ -21,7 +22,8 @@ o.files({
     a.position('Arrow', a.swing(0.8, [0, 0.1, 0], [0, 0, 0.1])),
     a.scale('Arrow', a.swing(0.8, [0.9, 1, 0.9], [0.06, 0, 0.06])),
   ]),
-  point_arrow: a.looping(0.9, [a.position('Arrow', a.swing(0.9, [0, 2.95, 0], [0, 0.25, 0]))]),
+  // It bobs up and down the screen, and at its lowest its tip is on the target.
+  point_arrow: a.looping(0.9, [a.position('Arrow', a.swing(0.9, props.pointArrowHover, [0, 0.1, 0.12]))]),
   wave: { layers: [
     once(1, [a.scale('Swell', [[0, [0.6, 0.02, 0.5]], [0.6, [0.95, 0.85, 0.95]], [1, one]])]),
     a.looping(1.2, [

@@ -89,7 +89,10 @@ local arrow(controller, pose) = function(fields={})
   ],
 
   directionArrow:: arrow('direction_arrow', at(0, 0.1, 0)),
-  pointArrow:: arrow('point_arrow', at(0, 2.95, 0) { rotation: [55, 180, 0] }),
+  // It hovers on the camera's side of its target, on the line of sight, so that from the camera its tip comes down to
+  // the target rather than to whatever lies beyond it. The camera looks down at 50 degrees.
+  pointArrowHover:: [0, 2.29, -0.83],
+  pointArrow:: arrow('point_arrow', { position: $.pointArrowHover, rotation: [55, 180, 0] }),
 
   cash:: item('cash'),
   surfboard(n):: item('surfboard_' + n)(),  // n from 1 to 4

@@ -10,7 +10,7 @@
 namespace platform {
 namespace {
 
-constexpr float kWideZoom = 0.3f;  // 0 would keep the view's height on a wide screen, 1 its width
+constexpr float kWideZoom = 0.15f;  // 0 would keep the view's height on a wide screen, 1 its width
 
 Vec2 ScreenSize() { return glm::max(Screen::Current().Size(), Vec2(1)); }
 

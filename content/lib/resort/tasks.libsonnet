@@ -93,7 +93,7 @@ local list = [
   build('Changing Room 2', 'More rooms bring more guests'),
   build('Upgrade Player', 'Get stronger and faster') + shown,
   upgrade('Stack Capacity', 'capacity', 'Carry more', 'Buy the upgrade at the gym hut') + reward(50),
-  build('Surf Point 2', 'Shorten the wait for a wave'),
+  build('Surf Point 2', 'Shorten the wait for a wave') + shown,
   upgrade('Move Speed', 'speed', 'Run faster', 'Buy the upgrade at the gym hut') + reward(100),
   hire('Main Cashier', 'Serves guests while you are away') + shown,
   build('Changing Room 3', 'More rooms bring more guests'),
