@@ -130,6 +130,8 @@ class GoalsInSightTest : public ResortTest {
   // cash that its goal asks for, and the player where the task before it ended, under a camera that has caught up.
   // `goal` is what the arrows lead to, and false when there is nothing.
   void ForEachTaskAsItBegins(const std::function<void(ITask& task, Entity goal)>& visit) {
+    Preferences::DeleteAll();
+    Preferences::Flush();
     Start();
     const int count = Tasks().GetTaskCount();
     const HasID treasure = PileTagged(KNTags::Stack__Start_Cash_Stack).Get<HasID>();
@@ -252,11 +254,10 @@ class GoalsInSightTest : public ResortTest {
 };
 
 TEST_F(GoalsInSightTest, EachTaskBeginsWithItsGoalInTheFreePartOfTheScreenOrShownOrLedTo) {
-  int goals = 0, free = 0, arrowed = 0, shown = 0, failed = 0;
-  std::vector<std::string> goalless;
+  int goals = 0, goalless = 0, free = 0, arrowed = 0, shown = 0, failed = 0;
   ForEachTaskAsItBegins([&](ITask& task, Entity goal) {
     if (!goal) {
-      goalless.push_back(task.GetTitle());
+      ++goalless;  // as the earning task has while no cash lies about
       return;
     }
     ++goals;
@@ -278,8 +279,9 @@ TEST_F(GoalsInSightTest, EachTaskBeginsWithItsGoalInTheFreePartOfTheScreenOrShow
     });
   });
   std::cout << fmt::format(
-      "{} goals on {} screens: {} in the free area, {} led to, {} shown by the camera, {} lost; no goal for \"{}\"\n",
-      goals, std::size(kScreens), free, arrowed, shown, failed, fmt::join(goalless, "\", \""));
+      "{} goals on {} screens: {} in the free area, {} led to, {} shown by the camera, {} lost; {} tasks without a "
+      "goal\n",
+      goals, std::size(kScreens), free, arrowed, shown, failed, goalless);
   EXPECT_GT(goals, 40);
 }
 

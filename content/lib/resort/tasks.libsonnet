@@ -90,13 +90,13 @@ local list = [
 
   serve('Surfboard', 'surfboard', 3, 'Main Issue Zone', 'Serve 3 surfers', 'Stock boards, keep the room clean')
   + named('open') + reward(50),
-  build('Changing Room 2', 'More rooms bring more guests'),
+  build('Changing Room 2', 'More rooms bring more guests') + shown,
   build('Upgrade Player', 'Get stronger and faster') + shown,
   upgrade('Stack Capacity', 'capacity', 'Carry more', 'Buy the upgrade at the gym hut') + reward(50),
   build('Surf Point 2', 'Shorten the wait for a wave') + shown,
   upgrade('Move Speed', 'speed', 'Run faster', 'Buy the upgrade at the gym hut') + reward(100),
   hire('Main Cashier', 'Serves guests while you are away') + shown,
-  build('Changing Room 3', 'More rooms bring more guests'),
+  build('Changing Room 3', 'More rooms bring more guests') + shown,
   build('Surf Point 3', 'Room for one more on every wave'),
   build('Upgrade Workers', 'Hire and train your crew here') + shown,
   employ(1, 'Hire an assistant', 'Assistants clean and restock') + reward(200),
@@ -109,9 +109,9 @@ local list = [
   task('CleanJetSkiTask', 'icons/broom', 'Clean the jet ski', 'It comes back covered in seaweed', 1) + reward(200),
   build('Jet Ski 2', 'Twice the rides, twice the tips', 'Buy'),
   hire('Jet Ski Cashier', 'Rents out jet skis for you'),
-  employ(2, 'Hire a second assistant', 'At the staff hut') + reward(300),
+  employ(2, 'Hire a second assistant', 'At the staff hut') + shown + reward(300),
 
-  build('Changing Room 4', 'Get ready for the water skiers'),
+  build('Changing Room 4', 'Get ready for the water skiers') + shown,
   build('Water Ski Point 1', 'Tows skiers around the bay', 'Buy') + shown,
   build('Water Ski Generator', 'Skiers need skis') + shown,
   stock(
@@ -126,7 +126,7 @@ local list = [
   serve('Water Skis', 'water_skis', 8, 'Main Issue Zone', 'Serve 8 water skiers', 'They queue at the main counter')
   + reward(500),
   build('Water Ski Point 2', 'The queue is growing', 'Buy'),
-  employ(3, 'Hire a third assistant', 'At the staff hut') + reward(500),
+  employ(3, 'Hire a third assistant', 'At the staff hut') + shown + reward(500),
 
   build('Bar', 'All that sport makes guests thirsty') + shown,
   build('Bar Food Generator', 'Fills barrels for the bar'),
@@ -142,7 +142,7 @@ local list = [
   serve('Bar Food', 'drink', 10, 'Bar', 'Pour 10 drinks', 'Stand behind the bar') + reward(800),
   hire('Bar Cashier', 'Pours drinks for you'),
   hire('Porter', 'Keeps the bar stocked'),
-  employ(4, 'Complete the crew', 'Hire a fourth assistant'),
+  employ(4, 'Complete the crew', 'Hire a fourth assistant') + shown,
 
   earn(5000, 'Collect the takings at every counter') + reward(2000),
   build('Boat', 'Sail away to a fresh beach', 'Buy') + shown,
