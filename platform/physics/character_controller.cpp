@@ -9,6 +9,44 @@ constexpr float kSkin = 0.002f;             // the distance that it keeps from w
 constexpr float kGroundReach = 0.02f;       // how far below it ground still carries it
 constexpr float kLeastGroundNormal = 0.7f;  // slopes of up to 45 degrees are ground
 constexpr int kMostSlides = 4;
+constexpr float kLeastAhead = -1e-4f;  // of the motion's length squared: what goes round an edge may go sideways
+constexpr float kOnFace = 1e-3f;       // how near a plane a point lies that is on it
+constexpr size_t kMostCornered = 12;   // points of a shape whose faces are looked for at its corners
+
+Vec3 Across(Vec3 motion, Vec3 normal) { return motion - normal * glm::dot(motion, normal); }
+
+// Where a sharp-cornered shape is met at an edge or a corner, the way out along the rounded contact alone can be
+// nothing at all: walking straight at the edge of a box stops dead. Such a motion goes round the edge instead, toward
+// the face along which it would slide the farthest, and as fast as it would along that face.
+Vec3 AroundEdge(const Convex& obstacle, const Gap& contact, Vec3 motion) {
+  const Vec3 across = Across(motion, contact.normal);
+  if (obstacle.radius > 0 || obstacle.points.size() < 4 || obstacle.points.size() > kMostCornered) return across;
+  const auto point = [&](size_t i) { return obstacle.points[i] + obstacle.offset; };
+  const size_t count = obstacle.points.size();
+  Vec3 best = across;
+  for (size_t i = 0; i < count; ++i) {
+    for (size_t j = i + 1; j < count; ++j) {
+      for (size_t k = j + 1; k < count; ++k) {
+        Vec3 face = Normalized(glm::cross(point(j) - point(i), point(k) - point(i)));
+        if (face == Vec3(0) || std::abs(glm::dot(face, contact.point - point(i))) > kOnFace) continue;
+        float least = 0, most = 0;
+        for (size_t n = 0; n < count; ++n) {
+          const float height = glm::dot(face, point(n) - point(i));
+          least = std::min(least, height);
+          most = std::max(most, height);
+        }
+        if (least < -kOnFace && most > kOnFace) continue;  // not a face: the shape lies on both sides
+        if (most > kOnFace) face = -face;
+        if (glm::dot(face, contact.normal) <= 0 || glm::dot(face, motion) >= 0) continue;
+        const Vec3 along = Across(motion, face);
+        Vec3 round = Normalized(Across(along, contact.normal)) * glm::length(along);
+        if (glm::dot(round, motion) < 0) round = Across(round, Normalized(motion));  // sideways at most, never back
+        if (glm::length(round) > glm::length(best)) best = round;
+      }
+    }
+  }
+  return best;
+}
 
 // The search for a free place goes outward in rings.
 constexpr float kRingSpacing = 0.15f;
@@ -42,12 +80,13 @@ class Surroundings {
   // As much of the motion as is possible, turned along what is in the way.
   Vec3 Slide(const Convex& capsule, Vec3 motion) const {
     Vec3 moved(0), left = motion;
-    for (int slide = 0; slide < kMostSlides && glm::dot(left, motion) > 0; ++slide) {
-      const std::optional<Impact> impact = FirstImpact(capsule.Moved(moved), left);
-      if (!impact) return moved + left;
-      moved += left * impact->fraction;
-      left *= 1 - impact->fraction;
-      left -= impact->gap.normal * glm::dot(left, impact->gap.normal);
+    for (int slide = 0;
+         slide < kMostSlides && left != Vec3(0) && glm::dot(left, motion) >= kLeastAhead * glm::dot(motion, motion);
+         ++slide) {
+      const std::optional<Hit> hit = FirstImpact(capsule.Moved(moved), left);
+      if (!hit) return moved + left;
+      moved += left * hit->impact.fraction;
+      left = AroundEdge(hit->obstacle, hit->impact.gap, left * (1 - hit->impact.fraction));
     }
     return moved;
   }
@@ -85,12 +124,17 @@ class Surroundings {
     return !Push(capsule.Moved(motion)) && !FirstImpact(capsule, motion);
   }
 
+  struct Hit {
+    Impact impact;
+    Convex obstacle;
+  };
+
   // What the capsule is deep inside does not block it, so that it can always get out.
-  std::optional<Impact> FirstImpact(const Convex& capsule, Vec3 motion) const {
-    std::optional<Impact> first;
+  std::optional<Hit> FirstImpact(const Convex& capsule, Vec3 motion) const {
+    std::optional<Hit> first;
     ForEachSolid(capsule.GetExtent().Swept(motion).Grown(kSkin), [&](const Convex& solid) {
       const std::optional<Impact> impact = Sweep(capsule, motion, solid, kSkin);
-      if (impact && (!first || impact->fraction < first->fraction)) first = impact;
+      if (impact && (!first || impact->fraction < first->impact.fraction)) first = Hit{*impact, solid};
     });
     return first;
   }

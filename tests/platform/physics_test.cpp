@@ -156,6 +156,28 @@ TEST_F(PhysicsTest, AControllerNeverLeavesAThinWalledPenNorSticksInIt) {
   }
 }
 
+TEST_F(PhysicsTest, AControllerWalkedStraightAtTheEdgeOfABoxGoesRoundIt) {
+  auto& walker = LoadWalker(Box("Crate", {0, 1, 0}, {2, 2, 2}, 20));
+  const SceneObject& crate = Object("Crate");
+  for (const float degrees : {30.0f, 45.0f, 60.0f}) {
+    for (const Vec3& corner : {Vec3(1, 0, 1), Vec3(-1, 0, 1), Vec3(1, 0, -1), Vec3(-1, 0, -1)}) {
+      // From outside the corner, on a line through its edge, `degrees` from the side along x.
+      const Vec3 inward = -(corner.x * kRight * std::cos(glm::radians(degrees)) +
+                            corner.z * kForward * std::sin(glm::radians(degrees)));
+      const Vec3 heading = crate.Rotation() * inward;
+      const Vec3 start = crate.TransformPoint(corner) - heading * 2.0f;
+      walker.Object().SetPosition({start.x, 0, start.z});
+      for (int step = 0; step < 80; ++step) {
+        walker.Move(heading * 0.05f - kUp * 0.01f);
+        const Vec3 beyond = glm::max(glm::abs(crate.InverseTransformPoint(walker.Object().Position())) - 1.0f, 0.0f);
+        ASSERT_GT(std::hypot(beyond.x, beyond.z), 0.39f) << degrees << " degrees, step " << step;
+      }
+      EXPECT_GT(glm::distance(walker.Object().Position(), start), 3)
+          << degrees << " degrees to " << corner.x << ", " << corner.z;
+    }
+  }
+}
+
 TEST_F(PhysicsTest, AControllerStepsOutOfAHutThatAppearsAroundItButNotThroughAFence) {
   auto& walker = LoadWalker(Box("Hut", {0, 1, 0}, {3, 2, 3}) + Box("Fence", {1.9f, 1, 0}, {0.02f, 2, 40}));
   for (const float seconds : {0.0f, 0.3f, 2.0f}) {
