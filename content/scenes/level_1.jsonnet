@@ -131,7 +131,7 @@ o.files({
       props.skiRack,
       'Items/Water Skis',
       'water_skis',
-      parts.adding('/Main Issue Zone/Water Skis')
+      parts.adding('/Main Issue Zone/Water Skis') + parts.adding('/Main Issue Zone Solids/Water Skis Solid')
     )
 
     + facilities.changingRooms(

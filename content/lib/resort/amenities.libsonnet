@@ -44,7 +44,8 @@ local hut(key, place, graphic, icon, event, more) =
   bin(name, place, stackTag)::
     local can = [0, 1.3];
     [
-      o.entity(name, at(place), [o.authored('GarbageContainer')], [props.bin(at(can)), parts.solid([0.9, 0.9], can)])
+      // The can is round: a square within its rim keeps its corners from standing out beyond it.
+      o.entity(name, at(place), [o.authored('GarbageContainer')], [props.bin(at(can)), parts.solid([0.76, 0.76], can)])
       + parts.tagged('Stack/' + stackTag) + parts.focusable + parts.stack([parts.position(can, 0.6)], capacity=-1)
       + parts.outlinedZone([1.6, 1.5], parts.playerAndAssistants, 'icons/bin', standStill=0.2)
       + parts.takesIn([], destroy=true),

@@ -28,10 +28,12 @@ local counter(key, place, graphic, queue, queueLimit, takings, kind, serving, mo
     + more
   ) + [parts.queue(queue, [parts.offset(place, head)], limit=queueLimit)];
 
-// Its origin is where one stands to stock it, since that is where couriers walk to.
+// Its origin is where one stands to stock it, since that is where couriers walk to. Its solid stands apart with the
+// counter's, as '<Counter> Solids/<name> Solid', so that a pile that comes with another building can bring it along.
 local productPile(name, x, item, icon, stackTag) =
   local pallet = [0, 1.6];
-  o.entity(name, at([x, -2.9]), [], [props.pallet([2, 1.4], at(pallet)), parts.solid([2, 1.4], pallet)])
+  local solid = parts.solid([2, 1.4], pallet) { name: name + ' Solid' };
+  o.entity(name, at([x, -2.9]), [], [props.pallet([2, 1.4], at(pallet)), solid])
   + parts.tagged('Stack/' + stackTag) + parts.focusable
   + parts.stack([[0, 0.2, pallet[1] + z] for z in [0.32, -0.32]], economy.room.counterStock)
   + parts.outlinedZone([2, 1.6], parts.playerAndAssistants, 'icons/' + icon) + parts.takesIn([item]);
