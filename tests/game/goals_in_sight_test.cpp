@@ -263,18 +263,19 @@ TEST_F(GoalsInSightTest, EachTaskBeginsWithItsGoalInTheFreePartOfTheScreenOrShow
     ++goals;
     const Shape drawn = DrawnGoal(goal);
     OnEachScreen([&](glm::ivec2) {
+      if (task.NeedAutofocusCamera()) {
+        // The card sends the camera there as the task begins, and that must show it whole.
+        Focus(task);
+        const std::string hidden = WhatHides(drawn);
+        LetTheCameraReturn();
+        EXPECT_EQ(hidden, "") << drawn.name << " is not whole in the free part of the screen while the camera shows it";
+        ++(hidden.empty() ? shown : failed);
+        return;
+      }
       const std::string hidden = WhatHides(drawn);
       if (hidden.empty()) return void(++free);
       if (Arrows().directionArrow->IsActive()) return void(++arrowed);
-      if (task.NeedAutofocusCamera()) {
-        Focus(task);
-        const std::string unshown = WhatHides(drawn);
-        LetTheCameraReturn();
-        if (unshown.empty()) return void(++shown);
-        ADD_FAILURE() << drawn.name << " is " << unshown << " even when the camera shows it";
-      } else {
-        ADD_FAILURE() << drawn.name << " is " << hidden << ", and no arrow leads to it";
-      }
+      ADD_FAILURE() << drawn.name << " is " << hidden << ", and no arrow leads to it";
       ++failed;
     });
   });
