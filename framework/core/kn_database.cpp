@@ -9,6 +9,9 @@ void KNDatabase::UpdateRemoteData(const std::string& json) {
   kind.read(Document::Parse(json, Title()).Root(), *this);
 }
 
-void KNDatabaseFile::Read(const Reader& reader) { database = TypeTable<KNDatabase>::ReadNew(reader); }
+void KNDatabaseFile::Read(const Reader& reader) {
+  database = TypeTable<KNDatabase>::ReadNew(reader);
+  database->_source = reader.File();
+}
 
 }  // namespace keelson

@@ -33,6 +33,14 @@ class KNDatabase : public Tracked {
   virtual void UpdateRemoteData(const std::string& json);
 
   std::vector<KNGenerationData> GetGenerationData() const { return Generate(); }
+
+  // The content file that it was read from, or else its title.
+  std::string Source() const { return _source.empty() ? Title() : _source; }
+
+ private:
+  friend struct KNDatabaseFile;
+
+  std::string _source;
 };
 
 // A content file that holds one database of any kind.

@@ -11,6 +11,10 @@ namespace keelson {
 
 struct KNTag : KNTypeOf<KNTag> {
   using KNTypeOf::KNTypeOf;
+
+  // Once content has brought a tags database, a tag that it names must be an entry of that database, under the
+  // entry's path; a None tag may stand anywhere. Defined with the database.
+  void Read(const Reader& reader);
 };
 
 struct KNTagsGroup : KNTypeOf<KNTagsGroup> {

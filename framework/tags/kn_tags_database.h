@@ -29,6 +29,8 @@ class KNTagsDatabase final : public KNDatabase {
 
   const std::vector<KNTagsGroupContainer>& Groups() const { return _groups; }
   FIELDS(_groups)
+  // Makes these the tags that content read from now on may name.
+  void AfterRead(const Reader& reader) const;
 
  private:
   std::vector<KNTagsGroupContainer> _groups;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <functional>
 #include <string_view>
@@ -15,12 +17,14 @@ auto* FindByTag(auto& records, KNTag tag, auto tagOf) {
   return found == records.end() ? nullptr : &*found;
 }
 
-// Fails at the list in `field` unless each of its records has a tag, and no two have the same.
+// Fails at the first entry of the list in `field` that has no tag, or the tag of an entry before it.
 void RequireDistinctTags(const Reader& reader, std::string_view field, const auto& records, auto tagOf) {
+  size_t index = 0;
   for (const auto& record : records) {
     const KNTag tag = std::invoke(tagOf, record);
-    reader.Require(!tag.IsNone(), field, "an entry has no tag");
-    reader.Require(FindByTag(records, tag, tagOf) == &record, field, tag._Name() + " is listed twice");
+    const std::string entry = fmt::format("{}[{}]", field, index++);
+    reader.Require(!tag.IsNone(), entry, "the entry has no tag");
+    reader.Require(FindByTag(records, tag, tagOf) == &record, entry, tag._Name() + " is listed twice");
   }
 }
 

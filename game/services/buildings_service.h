@@ -16,6 +16,7 @@ class BuildingsService final : public UnlockablesService {
 
   int GetFullBuildingsCount() const { return FullCount(); }
   int GetUnlockedBuildingsCount() const { return UnlockedCount(); }
+  const KNDatabase& Database() const override { return *_database; }
 
  private:
   std::vector<BuildingData>& Records() const override { return _database->BuildingsData(); }

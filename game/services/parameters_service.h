@@ -29,6 +29,8 @@ class ParametersService : public IKNService {
   bool IsInitialized() const { return _isInitialized; }
 
   bool HasElement(KNTag tag) const { return GetData(tag) != nullptr; }
+  // The one that holds the records.
+  virtual const KNDatabase& Database() const = 0;
   ParameterData* GetData(KNTag tag) const { return FindByTag(Records(), tag, &ParameterData::parameterTag); }
   std::optional<ParameterDataContainer> GetDataContainer(KNTag tag) const;
 

@@ -16,6 +16,7 @@ class PlayerParametersService final : public ParametersService {
   const Asset<Sprite>& GetPlayerParameterIcon(KNTag tag) const { return GetParameterIcon(tag); }
   const std::string& GetPlayerParameterName(KNTag tag) const { return GetParameterName(tag); }
   void OnUpgradePlayerParameter(KNEvent event, KNTag tag) { OnUpgradeParameter(event, tag); }
+  const KNDatabase& Database() const override { return *_database; }
 
  private:
   std::vector<PlayerParameterData>& Records() const override { return _database->Parameters(); }

@@ -30,6 +30,8 @@ class UnlockablesService : public IKNService {
   bool IsInitialized() const { return _isInitialized; }
 
   bool HasElement(KNTag tag) const { return GetData(tag) != nullptr; }
+  // The one that holds the records.
+  virtual const KNDatabase& Database() const = 0;
   UnlockableData* GetData(KNTag tag) const { return FindByTag(Records(), tag, &UnlockableData::tag); }
 
   bool IsUnlock(KNTag tag) const { return Data(tag).isUnlock; }

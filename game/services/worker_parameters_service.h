@@ -16,6 +16,7 @@ class WorkerParametersService final : public ParametersService {
   const Asset<Sprite>& GetWorkerParameterIcon(KNTag tag) const { return GetParameterIcon(tag); }
   const std::string& GetWorkerParameterName(KNTag tag) const { return GetParameterName(tag); }
   void OnUpgradeWorkerParameter(KNEvent event, KNTag tag) { OnUpgradeParameter(event, tag); }
+  const KNDatabase& Database() const override { return *_database; }
 
  private:
   std::vector<WorkerParameterData>& Records() const override { return _database->Parameters(); }

@@ -16,6 +16,7 @@ class WorkersService final : public UnlockablesService {
 
   int GetFullWorkersCount() const { return FullCount(); }
   int GetUnlockedWorkersCount() const { return UnlockedCount(); }
+  const KNDatabase& Database() const override { return *_database; }
 
  private:
   std::vector<WorkerData>& Records() const override { return _database->WorkersData(); }

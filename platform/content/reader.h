@@ -69,6 +69,8 @@ class Reader {
 
   // The same value as part of a scene object: errors name the object, and references start from it.
   Reader In(SceneObject& object, SceneObject* prototypeRoot, std::string field = "") const;
+  // What errors call the document, as Document::Parse was given it.
+  const std::string& File() const { return *_file; }
   SceneObject* Object() const { return _object; }
   SceneObject* PrototypeRoot() const { return _prototypeRoot; }
 

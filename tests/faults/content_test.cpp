@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "game/data/generated/vocabulary.h"
 #include "tests/faults/files.h"
 #include "tests/faults/trial.h"
 #include "tests/support/engine_test.h"
@@ -77,7 +78,26 @@ TEST_F(BrokenContentTest, NoKindOfAssetCanBeNamedOutsideTheDirectoryAndAMissingO
 
 TEST_F(BrokenContentTest, AReferenceThatLeadsNowhereNamesTheFileThatMakesIt) {
   ExpectRefusalOfEdit("databases/scenes.json", "scenes/level_1", "", HasSubstr("databases/scenes.json"));
-  ExpectRefusalOfEdit("databases/items.json", R"("id": ")", R"("id": "other)", HasSubstr("databases/tasks.json"));
+}
+
+TEST_F(BrokenContentTest, ATagWhoseIdAndNameDisagreeIsRefusedWhereItStands) {
+  const struct {
+    std::string file, from, to, place, problem;
+  } cases[] = {
+      {"databases/items.json", R"("id": ")", R"("id": "other)", R"(databases/items.json, field "items[0].itemTag")",
+       R"(databases/tags.json gives "Items/Cash" another id)"},
+      {"databases/tasks.json", KNTags::Buildings__Changing_Room_1._Id(), KNTags::Buildings__Changing_Room_2._Id(),
+       R"(databases/tasks.json, field "taskData[0].tasks[)",
+       R"("Buildings/Changing Room 1" has the id that databases/tags.json gives "Buildings/Changing Room 2")"},
+      {"scenes/level_1.json", KNTags::Buildings__Bar._Id(), KNTags::Buildings__Boat._Id(),
+       R"(scenes/level_1.json, object ")",
+       R"("Buildings/Bar" has the id that databases/tags.json gives "Buildings/Boat")"},
+  };
+  for (const auto& [file, from, to, place, problem] : cases) {
+    ExpectRefusalOfEdit(
+        file, from, to,
+        AllOf(HasSubstr(place), HasSubstr(", field \""), HasSubstr("\": the id and the name disagree: " + problem)));
+  }
 }
 
 TEST_F(BrokenContentTest, AStartThatCannotEndIsRefused) {

@@ -84,7 +84,13 @@ TEST_F(StartUpTest, ContentThatWouldBreakLaterIsRefused) {
   } cases[] = {
       {"items", R"({"type": "ItemsDatabase", "items": [{"type": "ValueItem", "itemTag": <Items/Cash>},
          {"type": "ValueItem", "itemTag": <Items/Cash>}]})",
-       "Items/Cash is listed twice"},
+       R"(field "items[1]": Items/Cash is listed twice)"},
+      {"items", R"({"type": "ItemsDatabase", "items": [{"type": "ValueItem", "itemTag": <Items/Cash>},
+         {"type": "ValueItem"}]})",
+       R"(field "items[1]": the entry has no tag)"},
+      {"items",
+       R"({"type": "ItemsDatabase", "items": [{"type": "ValueItem", "itemTag": {"id": "g", "name": "Items/Gold"}}]})",
+       R"(field "items[0].itemTag": databases/tags.json has no tag "Items/Gold")"},
       {"items", R"({"type": "BubblesDatabase"})", "there must be one BubblesDatabase"},
       {"workers", R"({"type": "WorkersDatabase", "workersData": [{"cost": [{"costTag": <Items/Cash>}]}]})",
        "workersData[0].paid"},
@@ -93,7 +99,10 @@ TEST_F(StartUpTest, ContentThatWouldBreakLaterIsRefused) {
       {"tasks", R"({"type": "TaskDatabase", "taskData": [{}]})", "a level needs a task"},
       {"tasks", R"({"type": "TaskDatabase", "taskData": [{"tasks": [
          {"type": "RentTask", "rewardData": [{"resourceType": <Items/Trash>}]}]}]})",
-       "no database holds \"Items/Trash\""},
+       R"(task "", field "rewardData[0].resourceType": databases/items.json has no entry for "Items/Trash")"},
+      {"tasks", R"({"type": "TaskDatabase", "taskData": [{"tasks": [
+         {"type": "UnlockWorkerTask", "title": "Hire", "targetWorkerTag": <Buildings/Bar>}]}]})",
+       R"(task "Hire", field "targetWorkerTag": databases/workers.json has no entry for "Buildings/Bar")"},
   };
   for (const auto& [file, json, problem] : cases) {
     const std::string sound = ReadContentFile("databases/" + file + ".json");

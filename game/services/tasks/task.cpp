@@ -8,8 +8,10 @@ namespace sandbar {
 void Task::Init(IKNContainer& container, float value) {
   _container = container;
   currentValue = std::clamp(TruncateToInt(value), 0, kGreatestCount);
-  for (const TaskRewardData& reward : GetRewardData()) {
-    RequireKnown(Resolve<ItemService>().HasItem(reward.resourceType), reward.resourceType);
+  for (size_t i = 0; i < GetRewardData().size(); ++i) {
+    const KNTag item = GetRewardData()[i].resourceType;
+    RequireKnown(Resolve<ItemService>().HasItem(item), item, fmt::format("rewardData[{}].resourceType", i),
+                 Resolve<ItemsDatabase>());
   }
   CheckContent();
 }
@@ -47,9 +49,11 @@ void Task::Count(int amount) {
   if (IsComplete()) Complete();
 }
 
-void Task::RequireKnown(bool isKnown, KNTag tag) const {
+void Task::RequireKnown(bool isKnown, KNTag tag, std::string_view field, const KNDatabase& holder) const {
   if (isKnown) return;
-  throw ContentError(fmt::format("databases/tasks.json, task \"{}\": no database holds \"{}\"", title, tag._Name()));
+  const std::string place = field.empty() ? "" : fmt::format(", field \"{}\"", field);
+  throw ContentError(fmt::format("databases/tasks.json, task \"{}\"{}: {} has no entry for \"{}\"", title, place,
+                                 holder.Source(), tag._Name()));
 }
 
 }  // namespace sandbar

@@ -84,7 +84,8 @@ class Task : public ITask {
   virtual void CheckContent() const {}
 
   void Count(int amount = 1);
-  void RequireKnown(bool isKnown, KNTag tag) const;
+  // Fails unless the tag, which the task names in `field`, has an entry in `holder`; the error names both places.
+  void RequireKnown(bool isKnown, KNTag tag, std::string_view field, const KNDatabase& holder) const;
 
   template <class Service>
   Service& Resolve() const {

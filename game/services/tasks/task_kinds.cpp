@@ -29,7 +29,7 @@ void CollectItemsFromStackTask::UpdateAction(KNEvent, KNTag stack, KNTag item, i
 void CollectItemTask::Subscribe() { Listen(Resolve<ItemService>().OnItemAdd, &CollectItemTask::UpdateAction); }
 
 void CollectItemTask::CheckContent() const {
-  RequireKnown(Resolve<ItemService>().HasItem(targetItemTag), targetItemTag);
+  RequireKnown(Resolve<ItemService>().HasItem(targetItemTag), targetItemTag, "targetItemTag", Resolve<ItemsDatabase>());
 }
 
 void CollectItemTask::UpdateAction(KNTag item, int amount) {
@@ -58,7 +58,9 @@ void UnlockTask::Subscribe() { Listen(Service().OnUnlock, &UnlockTask::UpdateAct
 
 bool UnlockTask::IsAlreadyMet() const { return Service().IsUnlock(GetTargetTag()); }
 
-void UnlockTask::CheckContent() const { RequireKnown(Service().HasElement(GetTargetTag()), GetTargetTag()); }
+void UnlockTask::CheckContent() const {
+  RequireKnown(Service().HasElement(GetTargetTag()), GetTargetTag(), TargetField(), Service().Database());
+}
 
 void UnlockTask::UpdateAction(KNTag unlocked) {
   if (unlocked == GetTargetTag()) Count();
@@ -72,7 +74,9 @@ void UpgradeTask::Subscribe() { Listen(Service().ParameterUpgraded, &UpgradeTask
 
 bool UpgradeTask::IsAlreadyMet() const { return Service().GetCurrentUpgradeLevel(GetParameterTag()) >= TargetLevel(); }
 
-void UpgradeTask::CheckContent() const { RequireKnown(Service().HasElement(GetParameterTag()), GetParameterTag()); }
+void UpgradeTask::CheckContent() const {
+  RequireKnown(Service().HasElement(GetParameterTag()), GetParameterTag(), ParameterField(), Service().Database());
+}
 
 void UpgradeTask::UpdateAction(KNTag parameter, int) {
   if (parameter == GetParameterTag()) Count();

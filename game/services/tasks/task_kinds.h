@@ -110,6 +110,7 @@ class UnlockablesService;
 class UnlockTask : public Task {
  private:
   virtual UnlockablesService& Service() const = 0;
+  virtual std::string_view TargetField() const = 0;
 
   void Subscribe() override;
   bool IsAlreadyMet() const override;
@@ -124,6 +125,7 @@ class UnlockBuildingTask final : public UnlockTask {
 
  private:
   UnlockablesService& Service() const override;
+  std::string_view TargetField() const override { return "targetAreaTag"; }
 
   KNTag targetAreaTag;
 };
@@ -135,6 +137,7 @@ class UnlockWorkerTask final : public UnlockTask {
 
  private:
   UnlockablesService& Service() const override;
+  std::string_view TargetField() const override { return "targetWorkerTag"; }
 
   KNTag targetWorkerTag;
 };
@@ -149,6 +152,8 @@ class UpgradeTask : public Task {
 
  private:
   virtual int TargetLevel() const = 0;
+  // Empty where the kind itself names the parameter.
+  virtual std::string_view ParameterField() const { return ""; }
 
   void Subscribe() override;
   bool IsAlreadyMet() const override;
@@ -178,6 +183,7 @@ class UpgradePlayerParameterTask final : public UpgradeTask {
 
  private:
   int TargetLevel() const override { return targetParameterLevel; }
+  std::string_view ParameterField() const override { return "targetParameterTag"; }
 
   KNTag targetParameterTag;
   int targetParameterLevel = 0;
