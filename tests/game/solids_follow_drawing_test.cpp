@@ -98,10 +98,14 @@ class DrawnMap {
     }
   }
 
+  bool IsDrawn(Vec2 point) const {
+    const int x = Column(point.x), z = Row(point.y);
+    return x >= 0 && z >= 0 && x < _columns && z < _rows && _drawn[Index(x, z)];
+  }
+
   // How far a place on the sand is from what is drawn; kCompared when nothing is drawn that near.
   float DistanceFrom(Vec2 point) const {
-    const int x = Column(point.x), z = Row(point.y);
-    if (x >= 0 && z >= 0 && x < _columns && z < _rows && _drawn[Index(x, z)]) return 0;
+    if (IsDrawn(point)) return 0;
     float nearest = kCompared;
     for (const Vec2& edge : _edges) nearest = std::min(nearest, glm::distance(point, edge));
     return std::max(0.0f, nearest - kCell / 2);
@@ -192,8 +196,8 @@ class SolidsTest : public ResortTest {
     Steer(Normalized(stick));
   }
 
-  // How far the solid reaches beyond what is drawn for it, at the worst place of its outline.
-  static float Overreach(const Solid& solid) {
+  // What is drawn for the solid, from above, and round it as far as kCompared.
+  static DrawnMap DrawingOf(const Solid& solid) {
     const Vec3 center = solid.Center();
     const Vec3 axes[] = {solid.Axis(0), solid.Axis(1)};
     const float halves[] = {solid.Half(0), solid.Half(1)};
@@ -222,6 +226,15 @@ class SolidsTest : public ResortTest {
       });
     });
     map.FillEnclosed();
+    return map;
+  }
+
+  // How far the solid reaches beyond what is drawn for it, at the worst place of its outline.
+  static float Overreach(const Solid& solid) {
+    const DrawnMap map = DrawingOf(solid);
+    const Vec3 center = solid.Center();
+    const Vec3 axes[] = {solid.Axis(0), solid.Axis(1)};
+    const float halves[] = {solid.Half(0), solid.Half(1)};
     const auto corner = [&](int n) {
       const float signs[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
       return center + axes[0] * halves[0] * signs[n % 4][0] + axes[1] * halves[1] * signs[n % 4][1];
@@ -346,6 +359,89 @@ TEST_F(SolidsTest, WalkingIntoASolidAtAnAngleSlidesAlongIt) {
                                       solids, outcomes[Outcome::Slid], outcomes[Outcome::StoppedDead],
                                       outcomes[Outcome::Wedged], outcomes[Outcome::NoRoom]));
   EXPECT_GT(outcomes[Outcome::Slid], (solids * 24) * 3 / 4);
+}
+
+// Wherever a way shows between two solids, or between one and the beach's edge, that is wide enough for the player
+// and a little more, the player walks through it.
+TEST_F(SolidsTest, AWayThatIsDrawnWideEnoughLetsThePlayerThrough) {
+  Start();
+  StartWith(EveryPurchase());
+  const float speed = The<PlayerParametersService>().GetCurrentUpgradeValue(KNTags::Upgrade_Parameters__Move_Speed);
+  const float radius = BodyRadius(), room = 2 * radius + 0.1f;
+  const std::vector<Solid> everything = Solids(true);
+  const auto isEdge = [](const Solid& solid) { return solid.object->Name() == "Ground"; };
+  const auto isSquare = [](const Solid& solid) { return std::abs(solid.Axis(0).x) > 0.9998f; };  // within a degree
+  std::map<const Solid*, DrawnMap> drawings;
+  for (const Solid& solid : everything) {
+    if (!isEdge(solid)) drawings.emplace(&solid, DrawingOf(solid));
+  }
+  // The beach's edge is drawn where it keeps the player out.
+  const auto isDrawn = [&](const Solid& solid, Vec3 at) {
+    return isEdge(solid) ? solid.DistanceFrom(at) == 0 : drawings.at(&solid).IsDrawn({at.x, at.z});
+  };
+  int ways = 0;
+  for (size_t i = 0; i < everything.size(); ++i) {
+    for (size_t j = i + 1; j < everything.size(); ++j) {
+      const Solid &one = everything[i], &other = everything[j];
+      if (!isSquare(one) || !isSquare(other) || (isEdge(one) && isEdge(other))) continue;
+      for (int axis = 0; axis < 2; ++axis) {  // the way runs between the two, across this axis
+        const int along = 1 - axis;
+        const auto range = [&](const Solid& solid, int k) {
+          const float middle = solid.Center()[k * 2];
+          return Vec2(middle - solid.Half(k), middle + solid.Half(k));
+        };
+        const Vec2 a = range(one, axis), b = range(other, axis), sideA = range(one, along), sideB = range(other, along);
+        const float from = std::max(sideA.x, sideB.x), to = std::min(sideA.y, sideB.y);
+        const float gap = std::max(a.x, b.x) - std::min(a.y, b.y);
+        if (to - from < 0.3f || gap <= 0 || gap > 1.5f) continue;
+        const float middle = (std::max(a.x, b.x) + std::min(a.y, b.y)) / 2;
+        const auto place = [&](float across, float lengthwise) {
+          Vec3 at(0);
+          at[axis * 2] = across;
+          at[along * 2] = lengthwise;
+          return at;
+        };
+        // How wide it is drawn: the narrowest place along it, from its middle to what is drawn on either side.
+        float drawn = 2 * kCompared;
+        for (float l = from; l <= to; l += kCell) {
+          float width = 0;
+          for (const float way : {-1.0f, 1.0f}) {
+            float reach = 0;
+            while (reach < kCompared && !isDrawn(one, place(middle + way * reach, l)) &&
+                   !isDrawn(other, place(middle + way * reach, l))) {
+              reach += kCell;
+            }
+            width += reach;
+          }
+          drawn = std::min(drawn, width);
+        }
+        if (drawn < room) continue;
+        // Another solid in the way makes it no way at all.
+        const Vec3 start = place(middle, from - 1), end = place(middle, to + 1);
+        const bool blocked = std::ranges::any_of(everything, [&](const Solid& third) {
+          if (&third == &one || &third == &other) return false;
+          for (float t = 0; t <= 1; t += 0.02f) {
+            if (third.DistanceFrom(Lerp(start, end, t)) < radius) return true;
+          }
+          return false;
+        });
+        if (blocked) continue;
+        for (const bool back : {false, true}) {
+          const Vec3 setOff = back ? end : start, heading = Normalized(back ? start - end : end - start);
+          Steer({});
+          PutPlayerAt(setOff);
+          RunFrames(2);
+          Head(heading);
+          RunFor(glm::distance(start, end) / speed + 0.5f);
+          EXPECT_GT(glm::dot(PositionOf(ThePlayer()) - setOff, heading), glm::distance(start, end) - 0.5f)
+              << "a way drawn " << drawn << " m wide between " << one.Name() << " and " << other.Name();
+          ++ways;
+        }
+      }
+    }
+  }
+  RecordProperty("ways walked", fmt::format("{}", ways));
+  EXPECT_GT(ways, 0);
 }
 
 }  // namespace
