@@ -15,8 +15,10 @@ local dirt(model, fliesAt) = o.object('Dirt', { active: false }, [mesh(model)], 
 ]);
 // It stays level on the water, so that bobbing and hopping leave no wake in the air.
 local trail(name, z, stern, width) = o.object(name, at(0, 0, z), [], [effects.wake([0, 0.06, stern], width)]);
+// It shows through what stands in front of it, as the player does.
 local arrow(controller, pose) = function(fields={})
-  o.object('Graphic', fields, [animator(controller)], [o.object('Arrow', pose, [mesh('arrow', material('unlit'))])]);
+  local look = material('unlit') { seenThrough: '#ffffffb3' };
+  o.object('Graphic', fields, [animator(controller)], [o.object('Arrow', pose, [mesh('arrow', look)])]);
 
 {
   mainCounter:: building('main_counter'),
