@@ -36,7 +36,7 @@ local mesh(model, fields={}) = visuals.mesh('people/' + model, fields);
   ]),
 
   // `look` is 'player', 'cashier', 'assistant' or 'porter'. `startPhase`, from 0 to 1, keeps neighbours out of step.
-  // `seenThrough` is the colour in which the person shows where something stands in front, or null.
+  // `seenThrough` tints and fades the person where something stands in front, or is null.
   person(look, startPhase=0, seenThrough=null)::
     local fields = if seenThrough == null then {} else { seenThrough: seenThrough };
     animated([figure('Figure', look, fields=fields)], startPhase),

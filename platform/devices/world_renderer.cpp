@@ -87,7 +87,7 @@ void WorldRenderer::UsePass(Pass pass) {
   const bool opaque = pass == Pass::Opaque || pass == Pass::SeenThrough;
   Switch(GL_BLEND, !opaque);
   Switch(GL_STENCIL_TEST, pass == Pass::CastShadows || pass == Pass::Hidden || pass == Pass::SeenThrough);
-  // Each pixel once, which also leaves 1 where a shape was painted.
+  // Each pixel once, which also leaves 1 where something was painted faded.
   glStencilFunc(pass == Pass::SeenThrough ? GL_ALWAYS : GL_EQUAL, pass == Pass::SeenThrough ? 1 : 0, 0xff);
   glStencilOp(GL_KEEP, GL_KEEP, pass == Pass::SeenThrough ? GL_REPLACE : GL_INCR);
   glDepthMask(opaque);

@@ -9,7 +9,7 @@
 namespace platform {
 
 // Draws meshes, shadows, lines and particles. It leaves their depth in the buffer, and in the stencil 1 wherever a
-// mesh that is seen through shows, as itself or as its shape, and 0 elsewhere.
+// mesh that is seen through shows, as it is or faded, and 0 elsewhere.
 class WorldRenderer {
  public:
   WorldRenderer();

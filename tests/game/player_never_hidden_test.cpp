@@ -20,11 +20,11 @@
 namespace sandbar {
 namespace {
 
-constexpr float kChest = 1;        // metres above the feet, where a thing in front hides the player most
-constexpr float kTall = 1.2f;      // metres: what reaches this high can hide much of someone standing behind it
-constexpr float kApart = 0.5f;     // metres between two places that are tried
-constexpr float kShowing = 0.67f;  // of what shows in the open
-constexpr float kMarkShowing = 0.8f;
+constexpr float kChest = 1;           // metres above the feet, where a thing in front hides the player most
+constexpr float kTall = 1.2f;         // metres: what reaches this high can hide much of someone standing behind it
+constexpr float kApart = 0.5f;        // metres between two places that are tried
+constexpr float kShowing = 0.67f;     // of the player's pixels that show in the open
+constexpr float kMarkShowing = 0.8f;  // of a mark's pixels that show with nothing tall about
 constexpr int kChanged = 24;          // the least change of a pixel's three channels together, out of 765
 constexpr float kStep = 0.25f;        // metres between the places where the player might stand
 constexpr float kFarthest = 60;       // metres from the middle of the level

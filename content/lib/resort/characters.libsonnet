@@ -34,7 +34,13 @@ local worker(name, fields, look, pooled) =
       'Player',
       parts.at(place) { layer: 'Player', rotation: [0, 180, 0] },
       [o.component('CharacterController', body), o.component('AudioListener')],
-      [people.person('player', seenThrough=c.alpha(c.white, 0.7)), widgets.moneyPopUp, effects.upgradeSparkle, effects.sandKick, effects.footprints]
+      [
+        people.person('player', seenThrough=c.alpha(c.white, 0.7)),
+        widgets.moneyPopUp,
+        effects.upgradeSparkle,
+        effects.sandKick,
+        effects.footprints,
+      ]
     )
     + parts.tagged('Player/Player') + with('Player') + with('Controllable')
     + with('Movable', { initialAngularSpeed: 0.06 })
