@@ -27,9 +27,10 @@ local billboard(name, position, size, children, components=[]) =
     worldCanvas(size, { drawnOnTop: true }, children),
   ]);
 
+local rounding = 0.44;  // of a marking's corners, in metres
 local marking(size, tint, line=12) = [
-  canvas.box('Tint', centred(size), { color: tint, cornerRadius: 44 }),
-  canvas.box('Line', centred(size), { cornerRadius: 44, ringWidth: line }),
+  canvas.box('Tint', centred(size), { color: tint, cornerRadius: rounding * unitsPerMetre }),
+  canvas.box('Line', centred(size), { cornerRadius: rounding * unitsPerMetre, ringWidth: line }),
 ];
 
 // A speech bubble whose tip is at the object's position.
@@ -43,13 +44,23 @@ local bubble(name, position, size, children) =
   ]);
 
 {
+  markingRounding:: rounding,
+
   // Marks where to stand. `size` is [width, depth]; `icon` is like 'icons/bin', or null.
+  // The lit one, which shows while the zone counts, is filled green and throbs, so that it reads at a glance.
   zoneOutline(size, icon=null, position=[0, 0, 0], lit=false)::
     local units = inUnits(size), iconSide = std.min(130, 0.66 * std.min(units[0], units[1]));
-    local tint = if lit then c.alpha(c.white, 0.55) else c.alpha('#b9782f', 0.2);
-    onSand(if lit then 'Outline Lit' else 'Outline', position, units, marking(units, tint, if lit then 18 else 12) + [
-      if icon != null then canvas.icon('Icon', centred(square(iconSide)), icon),
-    ]) + (if lit then canvas.hidden else {}),
+    local tint = if lit then c.alpha(c.green, 0.75) else c.alpha('#b9782f', 0.2);
+    local throb = a.scale('Canvas', a.swing(0.8, [1 / unitsPerMetre for axis in [0, 1, 2]], [0.0006, 0.0006, 0]));
+    onSand(
+      if lit then 'Outline Lit' else 'Outline',
+      position,
+      units,
+      marking(units, tint, if lit then 24 else 12) + [
+        if icon != null then canvas.icon('Icon', centred(square(iconSide)), icon),
+      ],
+      if lit then [component('Animator', { controller: a.looping(0.8, [throb]) })] else []
+    ) + (if lit then canvas.hidden else {}),
 
   // What a pay zone sells, and the price that is left; it reads best from 2 m square up. `tag` is the identifier of
   // the building or worker. payZoneGraphic holds the paths for the PayZoneGraphic beside it. No system switches the

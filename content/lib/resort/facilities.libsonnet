@@ -16,10 +16,10 @@ local row(kind, places, center, make) =
   local one(n) = parts.forSale('Buildings/%s %d' % [kind, n], places[n - 1], center, make(n));
   std.flatMap(one, numbers(places));
 
-local cleaningSpot = [1.6, 1.6];
+local cleaningSpot = [1.6, 1.6], doorstep = [1.8, 1.8];
 // The zone is a simple one, since the other kind would keep the ring for those who wait to be admitted.
-local cleanable(ringAt) =
-  parts.footprint(cleaningSpot) + parts.simpleZone
+local cleanable(ringAt, spot=cleaningSpot) =
+  parts.footprint(spot) + parts.simpleZone
   + parts.timed(widgets.timerRing(ringAt, 'icons/broom'));
 
 // Where assistants look for something to clean, and the bin to which they take the trash.
@@ -44,10 +44,10 @@ local room(n) =
     cleaningDuration: economy.seconds.cleaningRoom,
     lockCleaningTaskIndex: tasks.indexOf('first cleaning'),
   })
-  + cleanable(parts.position(cabin, 3.2))
+  + cleanable(parts.position(cabin, 3.2), doorstep)
   + holding([
     props.changingRoom(n, at(cabin)) {
-      local outline = widgets.zoneOutline([1.8, 1.8], position=[0, 0, -cabin[1]]),
+      local outline = widgets.zoneOutline(doorstep, position=[0, 0, -cabin[1]]),
       children: [if part.name == 'Dirt' then part { children+: [outline] } else part for part in super.children],
     },
     // Narrower than the walls, so that the player fits through the gap that shows between two cabins.

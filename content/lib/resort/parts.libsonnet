@@ -59,14 +59,34 @@ local withoutBlockers(object) =
   // For a trigger that admits anyone, moving or not.
   simpleZone:: $.with('SimpleInteractionZone', { movingInteraction: true }),
 
-  // Seen from the camera, a character's body stands out past its feet toward the sea, by about this much at the middle
-  // of its height: one whose feet are that far short of an outline's near side looks as if it stood on it.
-  lean:: 0.7,
-  // The trigger for an outline of `size`, for a body of `bodyRadius`: it admits a character with a quarter of its width
-  // or more over a side of the outline, and with its centre inside the far edge or up to `lean` short of the near edge;
-  // no one who stands beside it.
+  // Seen from the camera, a character's body stands up over the sand beyond its feet, toward the sea. One whose feet are
+  // a metre short of an outline's near side still shows most of its body over the outline, and looks as if it stood on
+  // it; only from about a metre and a half away is it seen clear of it. A zone takes it from this far.
+  lean:: 1.3,
+  // As it walks, a character's feet reach this far beside it, and ahead of it or behind it: one that stands this far
+  // beside an outline, or beyond its far side, has a foot on it.
+  stride:: 0.25,
+  // The trigger for an outline of `size`, for a body of `bodyRadius`: it takes a character whose centre is within the
+  // outline, up to `stride` beside it or beyond its far side, or up to `lean` in front of it; no one who stands clear.
+  // It is rounded at the corners as the outline is, so that one who stands beyond a corner is not taken either.
   footprint(size, layer='Zones')::
-    $.trigger([size[0] - bodyRadius, size[1] + $.lean - 2 * bodyRadius], layer, [0, -$.lean / 2]),
+    local round = widgets.markingRounding, rounding = round + $.stride - bodyRadius;
+    local half = [std.max(0, side / 2 - round) for side in size], front = -half[1] - $.lean + $.stride;
+    local corners = [[half[0], half[1], 0], [-half[0], half[1], 90], [-half[0], front, 180], [half[0], front, 270]];
+    local step = 22.5 * 3.141592653589793 / 180, out = rounding / std.cos(step / 2);  // round the arc, not within
+    local rim = [
+      local angle = corner[2] * 3.141592653589793 / 180 + step * (n - 0.5);
+      [corner[0] + out * std.cos(angle), corner[1] + out * std.sin(angle)]
+      for corner in corners
+      for n in [0, 1, 2, 3, 4, 5]
+    ];
+    {
+      layer: layer,
+      components+: [
+        o.component('ConvexCollider', { isTrigger: true, points: [[at[0], y, at[1]] for at in rim for y in [0, 2]] }),
+        o.component('KNTriggerEventsProvider'),
+      ],
+    },
 
   // With `standStill`, the seconds that one must stand in it; otherwise walking through is enough.
   zone(size, admits, standStill=null):: $.footprint(size) + $.with('InteractionZone', {
