@@ -73,9 +73,9 @@ float AreaOf(const Shape& shape) {
 }
 
 // The box round every model below the object.
-Shape ModelsOf(const SceneObject& object) {
+Shape ModelsOf(SceneObject& object) {
   Shape shape{object.PathFrom(), {}};
-  const_cast<SceneObject&>(object).ForEachInHierarchy(false, [&](const SceneObject& part) {
+  object.ForEachInHierarchy(false, [&](const SceneObject& part) {
     const MeshRenderer* renderer = part.GetComponent<MeshRenderer>();
     if (!renderer || !renderer->model) return;
     const Bounds bounds = renderer->WorldBounds();
