@@ -97,18 +97,18 @@ local list = [
   upgrade('Move Speed', 'speed', 'Run faster', 'Buy the upgrade at the gym hut') + reward(100),
   hire('Main Cashier', 'Serves guests while you are away') + shown,
   build('Changing Room 3', 'More rooms bring more guests') + shown,
-  build('Surf Point 3', 'Room for one more on every wave'),
+  build('Surf Point 3', 'Room for one more on every wave') + shown,
   build('Upgrade Workers', 'Hire and train your crew here') + shown,
   employ(1, 'Hire an assistant', 'Assistants clean and restock') + reward(200),
 
   build('Jet Ski Rent Zone', 'Thrill seekers pay well') + shown,
-  build('Jet Ski 1', 'Something to rent out', 'Buy'),
+  build('Jet Ski 1', 'Something to rent out', 'Buy') + shown,
   task('RentTask', 'icons/jet_ski', 'Rent out a jet ski', 'Stand behind the rental counter', 1, {
     targetIssueZoneTag: tag('Buildings/Jet Ski Rent Zone'),
   }),
   task('CleanJetSkiTask', 'icons/broom', 'Clean the jet ski', 'It comes back covered in seaweed', 1) + reward(200),
-  build('Jet Ski 2', 'Twice the rides, twice the tips', 'Buy'),
-  hire('Jet Ski Cashier', 'Rents out jet skis for you'),
+  build('Jet Ski 2', 'Twice the rides, twice the tips', 'Buy') + shown,
+  hire('Jet Ski Cashier', 'Rents out jet skis for you') + shown,
   employ(2, 'Hire a second assistant', 'At the staff hut') + shown + reward(300),
 
   build('Changing Room 4', 'Get ready for the water skiers') + shown,
@@ -125,11 +125,11 @@ local list = [
   ),
   serve('Water Skis', 'water_skis', 8, 'Main Issue Zone', 'Serve 8 water skiers', 'They queue at the main counter')
   + reward(500),
-  build('Water Ski Point 2', 'The queue is growing', 'Buy'),
+  build('Water Ski Point 2', 'The queue is growing', 'Buy') + shown,
   employ(3, 'Hire a third assistant', 'At the staff hut') + shown + reward(500),
 
   build('Bar', 'All that sport makes guests thirsty') + shown,
-  build('Bar Food Generator', 'Fills barrels for the bar'),
+  build('Bar Food Generator', 'Fills barrels for the bar') + shown,
   stock(
     'Bar Barrel',
     'barrel',
@@ -140,8 +140,8 @@ local list = [
     'Carry barrels over from the press'
   ),
   serve('Bar Food', 'drink', 10, 'Bar', 'Pour 10 drinks', 'Stand behind the bar') + reward(800),
-  hire('Bar Cashier', 'Pours drinks for you'),
-  hire('Porter', 'Keeps the bar stocked'),
+  hire('Bar Cashier', 'Pours drinks for you') + shown,
+  hire('Porter', 'Keeps the bar stocked') + shown,
   employ(4, 'Complete the crew', 'Hire a fourth assistant') + shown,
 
   earn(5000, 'Collect the takings at every counter') + reward(2000),
