@@ -150,12 +150,16 @@ class GoalsInSightTest : public ResortTest {
       if (dynamic_cast<CleanJetSkiTask*>(&task)) All<JetSki>().at(0).Add<Dirty>();
       if (ended) PutPlayerAt(*ended);
       RunFor(3.5f);
-      const Entity goal = Goal();
-      if (goal) ended = PositionOf(goal);
-      if (const auto* fetch = dynamic_cast<const TakeObjectsFromGeneratorTask*>(&task)) {
-        ended = PositionOf(PileTagged(fetch->GetTargetStackTag()));  // where the carried things are put down
+      if (Tasks().GetCurrentTask() == &task) {
+        const Entity goal = Goal();
+        if (goal) ended = PositionOf(goal);
+        if (const auto* fetch = dynamic_cast<const TakeObjectsFromGeneratorTask*>(&task)) {
+          ended = PositionOf(PileTagged(fetch->GetTargetStackTag()));  // where the carried things are put down
+        }
+        visit(task, goal);
+      } else {
+        ++tasksDoneWhereTheLastEnded;  // by standing there, so that its goal needed no finding
       }
-      visit(task, goal);
 
       if (dynamic_cast<UnlockTask*>(&task)) save.bought.push_back(task.GetTargetTag());
       if (auto* upgrade = dynamic_cast<UpgradePlayerParameterTask*>(&task)) {
@@ -185,6 +189,8 @@ class GoalsInSightTest : public ResortTest {
     }
     throw std::runtime_error("No pile is tagged " + tag._Name());
   }
+
+  int tasksDoneWhereTheLastEnded = 0;
 
   // Runs `check` on each shape of screen, each after a frame laid out for it.
   void OnEachScreen(const std::function<void(glm::ivec2 size)>& check) {
@@ -281,8 +287,8 @@ TEST_F(GoalsInSightTest, EachTaskBeginsWithItsGoalInTheFreePartOfTheScreenOrShow
   });
   std::cout << fmt::format(
       "{} goals on {} screens: {} in the free area, {} led to, {} shown by the camera, {} lost; {} tasks without a "
-      "goal\n",
-      goals, std::size(kScreens), free, arrowed, shown, failed, goalless);
+      "goal, {} done where the one before ended\n",
+      goals, std::size(kScreens), free, arrowed, shown, failed, goalless, tasksDoneWhereTheLastEnded);
   EXPECT_GT(goals, 40);
 }
 
