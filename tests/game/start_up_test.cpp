@@ -102,7 +102,8 @@ TEST_F(StartUpTest, ContentThatWouldBreakLaterIsRefused) {
        R"(task "", field "rewardData[0].resourceType": databases/items.json has no entry for "Items/Trash")"},
       {"tasks", R"({"type": "TaskDatabase", "taskData": [{"tasks": [
          {"type": "UnlockWorkerTask", "title": "Hire", "targetWorkerTag": <Buildings/Bar>}]}]})",
-       R"(task "Hire", field "targetWorkerTag": databases/workers.json has no entry for "Buildings/Bar")"},
+       R"(databases/tasks.json, task "Hire", field "targetWorkerTag": )"
+       R"(databases/workers.json has no entry for "Buildings/Bar")"},
   };
   for (const auto& [file, json, problem] : cases) {
     const std::string sound = ReadContentFile("databases/" + file + ".json");

@@ -52,8 +52,8 @@ void Task::Count(int amount) {
 void Task::RequireKnown(bool isKnown, KNTag tag, std::string_view field, const KNDatabase& holder) const {
   if (isKnown) return;
   const std::string place = field.empty() ? "" : fmt::format(", field \"{}\"", field);
-  throw ContentError(fmt::format("databases/tasks.json, task \"{}\"{}: {} has no entry for \"{}\"", title, place,
-                                 holder.Source(), tag._Name()));
+  throw ContentError(fmt::format("{}, task \"{}\"{}: {} has no entry for \"{}\"", Resolve<TaskDatabase>().Source(),
+                                 title, place, holder.Source(), tag._Name()));
 }
 
 }  // namespace sandbar
