@@ -12,7 +12,9 @@
 
 #include "game/features/interaction_zone/occupancy.h"
 #include "game/features/pay_zone/components.h"
+#include "game/features/player/components.h"
 #include "game/presentation/camera/components.h"
+#include "game/services/item_service.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/core/screen.h"
@@ -27,6 +29,11 @@ namespace {
 constexpr Vec2 kScreens[] = {{540, 960}, {412, 960}, {720, 1680}, {1280, 720}};
 // Within this many pixels of an edge the eye cannot tell on which side something is.
 constexpr float kSlack = 2;
+// Off the beach, where no zone is.
+constexpr Vec3 kAside{40, 0, 0};
+// It walks this far to each place, stops within this much of it, and stands until it has the look of one who stands,
+// which is sooner than a zone that wants one to stand still takes it.
+constexpr float kRunUp = 0.6f, kArrived = 0.05f, kSettling = 0.3f;
 // What counts as the soles: the drawn figure up to this height above its lowest point.
 constexpr float kSoles = 0.08f;
 
@@ -209,6 +216,9 @@ class ZonesAsSeenTest : public ResortTest {
     std::map<const SceneObject*, Entity> zones;
     for (const Entity zone : All<InteractionZone>()) zones[&ObjectOf(zone)] = zone;
     for (const Entity zone : All<SimpleInteractionZone>()) zones[&ObjectOf(zone)] = zone;
+    std::vector<std::pair<std::string, const SceneObject*>> inTurn;  // by name, as the walk must not vary
+    for (const auto& [object, zone] : zones) inTurn.emplace_back(object->PathFrom(), object);
+    std::ranges::sort(inTurn);
     const auto ownerOf = [&](const SceneObject& object) -> const SceneObject* {
       for (const SceneObject* above = object.Parent(); above; above = above->Parent()) {
         if (zones.contains(above)) return above;
@@ -216,7 +226,8 @@ class ZonesAsSeenTest : public ResortTest {
       return nullptr;
     };
     std::vector<std::pair<Entity, Marking>> marked;
-    for (const auto& [object, zone] : zones) {
+    for (const auto& [name, object] : inTurn) {
+      const Entity zone = zones.at(object);
       if (!object->IsActiveInHierarchy()) continue;
       const Collider* trigger = object->GetComponent<Collider>();
       if (!trigger || !trigger->isTrigger || !trigger->IsEnabled()) continue;
@@ -276,15 +287,28 @@ class ZonesAsSeenTest : public ResortTest {
         const float yaw = std::atan2(-out.x, -out.z) * kDegreesPerRadian;  // facing the zone
         for (float beyond = -0.4f; beyond < 2.05f; beyond += 0.1f) {
           const Vec3 place = edge + Normalized(out) * beyond;
-          PutPlayerAt(place);
+          // It comes from off the beach, so that each zone takes it afresh, and walks the last stretch.
+          const auto moveTo = [&](Vec3 position) {
+            PutPlayerAt(position);
+            player.Get<Velocity>().prevPositionInit = false;  // a jump is no movement
+          };
+          moveTo(kAside);
+          RunFrames(2);
+          moveTo(place + Normalized(out) * kRunUp);
           body.SetRotation(FromEuler({0, yaw, 0}));
-          RunFrames(4);
+          Steer({-out.x, -out.z});
+          const bool arrived = RunUntil([&] { return glm::dot(place - PositionOf(player), out) > -kArrived; }, 1);
+          Steer({});
+          RunFor(kSettling);
+          // It carries no money, so that it pays for nothing and the zones stay as they are.
+          if (Cash() > 0) The<ItemService>().Remove(KNTags::Items__Cash, Cash());
           const Vec3 stood = PositionOf(player);
           ++tally.places;
-          if (glm::distance(Vec2(stood.x, stood.z), Vec2(place.x, place.z)) > 0.02f) {
-            ++tally.blocked;  // a solid is there
+          if (!arrived || glm::distance(Vec2(stood.x, stood.z), Vec2(place.x, place.z)) > 2 * kArrived) {
+            ++tally.blocked;  // a solid is in the way
             continue;
           }
+          const float stoodOut = glm::dot(stood - edge, Normalized(out));
           const bool taken = Takes(zone, player);
           const Figure shape = FigureOf(figure);
           const Vec3 eyeWas = eye.Position();
@@ -315,12 +339,12 @@ class ZonesAsSeenTest : public ResortTest {
                   fmt::format("{} from the {} {}", taken ? "taken" : "not taken", from,
                               std::string(marking.name.begin(),
                                           std::ranges::find_if(marking.name, [](char c) { return std::isdigit(c); })));
-              auto [range, isNew] = tally.kinds.try_emplace(kind, beyond, beyond);
-              range->second = {std::min(range->second.first, beyond), std::max(range->second.second, beyond)};
+              auto [range, isNew] = tally.kinds.try_emplace(kind, stoodOut, stoodOut);
+              range->second = {std::min(range->second.first, stoodOut), std::max(range->second.second, stoodOut)};
               tally.faults.push_back(
                   fmt::format("{} from the {} at {}x{}: {} {:.1f} m out ({} sole pixels and {} of {} body pixels over "
                               "an outline of {:.0f}, {} near it)",
-                              marking.name, from, size.x, size.y, taken ? "taken" : "not taken", beyond, soles, over,
+                              marking.name, from, size.x, size.y, taken ? "taken" : "not taken", stoodOut, soles, over,
                               shown, outlineShown, near));
             }
           }

@@ -65,7 +65,7 @@ local withoutBlockers(object) =
   lean:: 1.3,
   // As it walks, a character's feet reach this far beside it, and ahead of it or behind it: one that stands this far
   // beside an outline, or beyond its far side, has a foot on it.
-  stride:: 0.25,
+  stride:: 0.27,
   // The trigger for an outline of `size`, for a body of `bodyRadius`: it takes a character whose centre is within the
   // outline, up to `stride` beside it or beyond its far side, or up to `lean` in front of it; no one who stands clear.
   // It is rounded at the corners as the outline is, so that one who stands beyond a corner is not taken either.
