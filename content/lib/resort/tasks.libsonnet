@@ -60,8 +60,8 @@ local list = [
     'Grab the treasure',
     'Walk over the cash by the chest'
   ),
-  build('Main Issue Zone', 'Stand on the blue square to pay'),
-  build('Changing Room 1', 'Guests need somewhere to change'),
+  build('Main Issue Zone', 'Stand on the blue square to pay') + shown,
+  build('Changing Room 1', 'Guests need somewhere to change') + shown,
   build('Surf Point 1', 'This is where they paddle out') + shown,
   build('Surfboard Generator', 'It never runs out of boards') + shown,
   stock(
