@@ -204,14 +204,17 @@ class GoalsInSightTest : public ResortTest {
     RunFrames(2);
   }
 
-  // Where the goal is to be reached: the smallest outline on the sand round it, or else its models.
+  // Where the goal is to be reached: the smallest outline on the sand round it, or else its models, or else its place.
   static Shape DrawnGoal(Entity goal) {
     const Vec3 place = PositionOf(goal);
     std::optional<Shape> best;
     for (const Shape& shape : DrawnOnTheSand()) {
       if (Covers(shape, place) && (!best || AreaOf(shape) < AreaOf(*best))) best = shape;
     }
-    return best ? *best : ModelsOf(ObjectOf(goal));
+    if (best) return *best;
+    Shape models = ModelsOf(ObjectOf(goal));
+    if (models.points.empty()) models.points.push_back(place);
+    return models;
   }
 
   // Empty when the whole shape shows on the screen and nothing of the interface lies over it, or else what hides or
