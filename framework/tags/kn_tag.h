@@ -13,7 +13,7 @@ struct KNTag : KNTypeOf<KNTag> {
   using KNTypeOf::KNTypeOf;
 
   // Once content has brought a tags database, a tag that it names must be an entry of that database, under the
-  // entry's path; a None tag may stand anywhere. Defined with the database.
+  // entry's path; a None tag, which has no name either, may stand anywhere. Defined with the database.
   void Read(const Reader& reader);
 };
 

@@ -34,7 +34,8 @@ void KNTagsDatabase::AfterRead(const Reader& reader) const {
 void KNTag::Read(const Reader& reader) {
   KNTypeOf::Read(reader);
   const KnownTags& known = PerEngine<KnownTags>();
-  if (known.source.empty() || IsNone()) return;
+  // A blank id under a name is a damaged tag, not a None one.
+  if (known.source.empty() || (IsNone() && _Name().empty())) return;
   const auto path = known.pathById.find(_Id());
   if (path != known.pathById.end()) {
     if (path->second == _Name()) return;

@@ -92,6 +92,8 @@ TEST_F(BrokenContentTest, ATagWhoseIdAndNameDisagreeIsRefusedWhereItStands) {
       {"scenes/level_1.json", KNTags::Buildings__Bar._Id(), KNTags::Buildings__Boat._Id(),
        R"(scenes/level_1.json, object ")",
        R"("Buildings/Bar" has the id that databases/tags.json gives "Buildings/Boat")"},
+      {"scenes/level_1.json", KNTags::Buildings__Bar._Id(), "", R"(scenes/level_1.json, object ")",
+       R"(databases/tags.json gives "Buildings/Bar" another id)"},
   };
   for (const auto& [file, from, to, place, problem] : cases) {
     ExpectRefusalOfEdit(
