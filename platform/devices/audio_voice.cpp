@@ -12,9 +12,10 @@
 namespace platform {
 namespace {
 
-// A loop restarted no further than this from where it plays goes on as it is. A timer that restarts it at its end runs
-// a frame off the mixer's clock, and on each restart it falls a little further behind, until the restart is heard.
-constexpr float kRestartLeeway = 0.25f;  // seconds
+// A loop restarted no further than this from where its source had got to goes on as it is. A timer that restarts it at
+// its end runs a frame off, and the mixer, which goes on, drifts from the source by as much on every restart: so the
+// restart is judged by the source's own position, or it would be heard once the drift had added up.
+constexpr double kRestartLeeway = 0.25;  // seconds
 
 ALint Query(ALuint channel, ALenum property) {
   ALint value = 0;
@@ -40,6 +41,7 @@ void AudioVoice::Start(AudioSource& source, unsigned buffer, bool opensMidWave) 
   _source = source;
   _take = source.Take();
   _clip = source.PlayingClip();
+  _sourcePosition = source.Position();
   alSourcei(_id, AL_BUFFER, static_cast<ALint>(buffer));
   alSourcei(_id, AL_DIRECT_CHANNELS_SOFT, source.PlayingClip()->Channels() == 2);
   alSourcef(_id, AL_SEC_OFFSET, static_cast<float>(source.Position()));
@@ -55,6 +57,7 @@ void AudioVoice::Update() {
   // A playback that came to its own end is heard out, since the mixer runs a little behind the game.
   if (source && Follows(*source) && (source->IsPlaying() || !HasEnded())) {
     if (_phase == Phase::StartingSilent && HasMixedPhase()) Enter(Phase::Sounding);
+    _sourcePosition = source->Position();
     Mirror(*source);
   } else if (_phase != Phase::FadingOut) {
     FadeOut();
@@ -89,10 +92,8 @@ void AudioVoice::Mirror(const AudioSource& source) {
 
 bool AudioVoice::IsWhereRestarted(const AudioSource& source) const {
   if (Follows(source) || !source.loop || source.PlayingClip() != _clip) return false;
-  float offset = 0;
-  alGetSourcef(_id, AL_SEC_OFFSET, &offset);
-  const float apart = std::abs(offset - static_cast<float>(source.Position()));
-  return std::min(apart, _clip->Length() - apart) <= kRestartLeeway;
+  const double apart = std::abs(_sourcePosition - source.Position());
+  return std::min(apart, double{_clip->Length()} - apart) <= kRestartLeeway;
 }
 
 bool AudioVoice::HasEnded() const { return Query(_id, AL_SOURCE_STATE) == AL_STOPPED; }

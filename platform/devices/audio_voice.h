@@ -41,8 +41,9 @@ class AudioVoice {
   Handle<AudioSource> _source;
   uint32_t _take = 0;
   Asset<AudioClip> _clip;
-  int _lastOffset = 0;  // samples into the clip
-  int _advances = 0;    // how often the mixer was seen to move on in this phase
+  double _sourcePosition = 0;  // seconds into the clip, as the source last stood while this voice followed it
+  int _lastOffset = 0;         // samples into the clip
+  int _advances = 0;           // how often the mixer was seen to move on in this phase
 };
 
 }  // namespace platform

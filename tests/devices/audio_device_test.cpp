@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include <fmt/core.h>
+
 #include "platform/audio/audio_listener.h"
 #include "tests/support/engine_test.h"
 
@@ -82,10 +84,16 @@ class AudioDeviceTest : public EngineTest {
  protected:
   AudioDeviceTest() {
     // Half a second of 100 Hz that loops without a seam.
-    content.Write("hum.json", R"({"seconds": 0.5, "loop": true, "peak": 0.5,
-      "voices": [{"seconds": 0.5, "envelope": 1, "frequency": 100, "partials": [[1, 1, 0]]}]})");
-    const std::string hum = content.Path() + "/hum";
-    EXPECT_EQ(std::system(("'" + BuildDirectory() + "/synth' '" + hum + ".json' '" + hum + ".wav'").c_str()), 0);
+    Synthesize("hum", 0.5);
+  }
+
+  // A loop of 100 Hz that lasts so long.
+  void Synthesize(const std::string& name, double seconds) const {
+    content.Write(name + ".json", fmt::format(R"({{"seconds": {0}, "loop": true, "peak": 0.5,
+      "voices": [{{"seconds": {0}, "envelope": 1, "frequency": 100, "partials": [[1, 1, 0]]}}]}})",
+                                              seconds));
+    const std::string path = content.Path() + "/" + name;
+    EXPECT_EQ(std::system(("'" + BuildDirectory() + "/synth' '" + path + ".json' '" + path + ".wav'").c_str()), 0);
   }
 
   static AudioSource& Play(const std::string& clip, bool loop) {
@@ -249,6 +257,22 @@ TEST_F(AudioDeviceTest, TheMusicRunsOnAcrossItsSeamAndARestartThereIsNotHeard) {
       difference = std::max(difference, std::abs(heard.samples[i] - expected.samples[i]));
     }
     EXPECT_LT(difference, 0.01f * expected.Peak()) << "restarted at frame " << restart;
+  }
+}
+
+// A timer that restarts a loop at its end each time runs a little late, and the lateness adds up from one restart to
+// the next, however small each one is. Each restart is still where the loop had got to.
+TEST_F(AudioDeviceTest, ALoopRestartedALittleLateEachTimeRunsOnForGood) {
+  Synthesize("drone", 1);
+  AudioSource& source = Play("drone", true);
+  const float level = ListenOnceSettled(20).Rms();
+  ASSERT_GT(level, 0.1f);
+  for (int restart = 0; restart < 30; ++restart) {
+    const Heard lap = Listen(61);
+    for (size_t frame = 0; frame + 10 * kMillisecond <= lap.Frames(); frame += 10 * kMillisecond) {
+      ASSERT_NEAR(lap.Part(frame, 10 * kMillisecond).Rms(), level, 0.1f * level) << "after " << restart << " restarts";
+    }
+    source.Play();
   }
 }
 
