@@ -70,7 +70,7 @@ local surroundings = scenery.beach(gaps=[gate[0] for gate in std.objectValues(ga
 
 local decoration =
   local standing(prop, side) = prop { children+: [parts.solid([side, side])] };
-  local palms = [[-20, 0.4, 10], [-8.4, -12.2, 200]];  // [x, z, yaw]
+  local palms = [[-20.6, 0.4, 10], [-8.4, -12.2, 200]];  // [x, z, yaw]
   local sunbathing(x, z, color, other) = [
     standing(scenery.parasol(x, z, color), 0.2),
     scenery.towel(x - 1.1, z - 0.7, other, 12),
@@ -134,9 +134,10 @@ o.files({
       parts.adding('/Main Issue Zone/Water Skis') + parts.adding('/Main Issue Zone Solids/Water Skis Solid')
     )
 
+    // Seen from the main counter, the first room lies wholly off the screen's edge, so that the arrow leads to it.
     + facilities.changingRooms(
-      [[-6.6 - 2.4 * i, -1.2] for i in std.range(0, 5)],
-      [[-9.6, -4 - i] for i in std.range(0, 10)] + [[-10.6, -14]],
+      [[-7.2 - 2.4 * i, -1.2] for i in std.range(0, 5)],
+      [[-10.2, -4 - i] for i in std.range(0, 10)] + [[-11.2, -14]],
       'Rooms Bin'
     )
     + amenities.bin('Rooms Bin', [-3.6, 1.8], 'Changing Room Trash')
