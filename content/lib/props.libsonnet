@@ -17,7 +17,7 @@ local dirt(model, fliesAt) = o.object('Dirt', { active: false }, [mesh(model)], 
 local trail(name, z, stern, width) = o.object(name, at(0, 0, z), [], [effects.wake([0, 0.06, stern], width)]);
 // It shows through what stands in front of it, as the player does.
 local arrow(controller, pose) = function(fields={})
-  local look = material('unlit') { seenThrough: '#ffffffb3' };
+  local look = material('unlit') { seenThrough: '#ffffffff' };
   o.object('Graphic', fields, [animator(controller)], [o.object('Arrow', pose, [mesh('arrow', look)])]);
 
 {
