@@ -136,7 +136,7 @@ class DrawnMap {
   std::vector<Vec2> _edges;  // the drawn cells beside undrawn ones
 };
 
-class SolidsTest : public ResortTest {
+class SolidsFollowDrawingTest : public ResortTest {
  protected:
   // Every building and worker but the boat, which would sail away.
   static std::vector<KNTag> EveryPurchase() {
@@ -251,7 +251,7 @@ class SolidsTest : public ResortTest {
   }
 };
 
-TEST_F(SolidsTest, NoSolidReachesBeyondWhatIsDrawnForIt) {
+TEST_F(SolidsFollowDrawingTest, NoSolidReachesBeyondWhatIsDrawnForIt) {
   std::map<std::string, float> overreach;  // by the solid, in whichever state it is farthest out
   const auto compare = [&] {
     for (const Solid& solid : Solids()) {
@@ -295,7 +295,7 @@ TEST_F(SolidsTest, NoSolidReachesBeyondWhatIsDrawnForIt) {
 
 enum class Outcome { Slid, StoppedDead, Wedged, NoRoom };
 
-TEST_F(SolidsTest, WalkingIntoASolidAtAnAngleSlidesAlongIt) {
+TEST_F(SolidsFollowDrawingTest, WalkingIntoASolidAtAnAngleSlidesAlongIt) {
   Start();
   StartWith(EveryPurchase());
   const float speed = The<PlayerParametersService>().GetCurrentUpgradeValue(KNTags::Upgrade_Parameters__Move_Speed);
@@ -363,7 +363,7 @@ TEST_F(SolidsTest, WalkingIntoASolidAtAnAngleSlidesAlongIt) {
 
 // Wherever a way shows between two solids, or between one and the beach's edge, that is wide enough for the player
 // and a little more, the player walks through it.
-TEST_F(SolidsTest, AWayThatIsDrawnWideEnoughLetsThePlayerThrough) {
+TEST_F(SolidsFollowDrawingTest, AWayThatIsDrawnWideEnoughLetsThePlayerThrough) {
   Start();
   StartWith(EveryPurchase());
   const float speed = The<PlayerParametersService>().GetCurrentUpgradeValue(KNTags::Upgrade_Parameters__Move_Speed);
