@@ -49,19 +49,19 @@ local withoutBlockers(object) =
   // Marks an object that keeps the player out, which forSale takes out of its building.
   blocking(object):: object { blocks:: true },
 
-  trigger(size, layer='Zones', center=[0, 0]):: {
+  // Tells the zone's systems who comes and goes through `collider`, which is a trigger.
+  sensing(collider, layer='Zones'):: {
     layer: layer,
-    components+: [
-      o.component('BoxCollider', $.box(size, center) { isTrigger: true }),
-      o.component('KNTriggerEventsProvider'),
-    ],
+    components+: [collider, o.component('KNTriggerEventsProvider')],
   },
+  trigger(size, layer='Zones', center=[0, 0])::
+    $.sensing(o.component('BoxCollider', $.box(size, center) { isTrigger: true }), layer),
   // For a trigger that admits anyone, moving or not.
   simpleZone:: $.with('SimpleInteractionZone', { movingInteraction: true }),
 
-  // Seen from the camera, a character's body stands up over the sand beyond its feet, toward the sea. One whose feet are
-  // a metre short of an outline's near side still shows most of its body over the outline, and looks as if it stood on
-  // it; only from about a metre and a half away is it seen clear of it. A zone takes it from this far.
+  // Seen from the camera, a character's body stands up over the sand beyond its feet, toward the sea. One whose feet
+  // are a metre short of an outline's near side still shows most of its body over the outline, and looks as if it
+  // stood on it; only from about a metre and a half away is it seen clear of it. A zone takes it from this far.
   lean:: 1.3,
   // As it walks, a character's feet reach this far beside it, and ahead of it or behind it: one that stands this far
   // beside an outline, or beyond its far side, has a foot on it.
@@ -80,13 +80,8 @@ local withoutBlockers(object) =
       for corner in corners
       for n in [0, 1, 2, 3, 4, 5]
     ];
-    {
-      layer: layer,
-      components+: [
-        o.component('ConvexCollider', { isTrigger: true, points: [[at[0], y, at[1]] for at in rim for y in [0, 2]] }),
-        o.component('KNTriggerEventsProvider'),
-      ],
-    },
+    local points = [[at[0], y, at[1]] for at in rim for y in [0, 2]];
+    $.sensing(o.component('ConvexCollider', { isTrigger: true, points: points }), layer),
 
   // With `standStill`, the seconds that one must stand in it; otherwise walking through is enough.
   zone(size, admits, standStill=null):: $.footprint(size) + $.with('InteractionZone', {
