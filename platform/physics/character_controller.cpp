@@ -12,15 +12,23 @@ constexpr int kMostSlides = 4;
 constexpr float kLeastAhead = -1e-4f;  // of the motion's length squared: what goes round an edge may go sideways
 constexpr float kOnFace = 1e-3f;       // how near a plane a point lies that is on it
 constexpr size_t kMostCornered = 12;   // points of a shape whose faces are looked for at its corners
+constexpr float kSquare = 1e-3f;       // the cosine of an angle that is as good as square
 
 Vec3 Across(Vec3 motion, Vec3 normal) { return motion - normal * glm::dot(motion, normal); }
+Vec3 OnGround(Vec3 vector) { return {vector.x, 0, vector.z}; }
 
 // Where a sharp-cornered shape is met at an edge or a corner, the way out along the rounded contact alone can be
 // nothing at all: walking straight at the edge of a box stops dead. Such a motion goes round the edge instead, toward
-// the face along which it would slide the farthest, and as fast as it would along that face.
+// the face along which it would slide the farthest, and as fast as it would along that face. The turn is made on the
+// ground and along the contact, so that it never leads into the obstacle and never lifts the body onto it: an edge
+// that lies flat is no edge to go round. A turn that would go back against the motion is no way round, for it takes
+// the other side of the corner from the one that the motion slides to.
 Vec3 AroundEdge(const Convex& obstacle, const Gap& contact, Vec3 motion) {
   const Vec3 across = Across(motion, contact.normal);
   if (obstacle.radius > 0 || obstacle.points.size() < 4 || obstacle.points.size() > kMostCornered) return across;
+  const Vec3 normal = Normalized(OnGround(contact.normal)), ahead = OnGround(motion), way = Normalized(ahead);
+  if (normal == Vec3(0) || glm::dot(ahead, normal) >= 0) return across;
+  const Vec3 fall = Across(kUp * motion.y, contact.normal);  // up or down as far as the contact lets it
   const auto point = [&](size_t i) { return obstacle.points[i] + obstacle.offset; };
   const size_t count = obstacle.points.size();
   Vec3 best = across;
@@ -37,10 +45,10 @@ Vec3 AroundEdge(const Convex& obstacle, const Gap& contact, Vec3 motion) {
         }
         if (least < -kOnFace && most > kOnFace) continue;  // not a face: the shape lies on both sides
         if (most > kOnFace) face = -face;
-        if (glm::dot(face, contact.normal) <= 0 || glm::dot(face, motion) >= 0) continue;
-        const Vec3 along = Across(motion, face);
-        Vec3 round = Normalized(Across(along, contact.normal)) * glm::length(along);
-        if (glm::dot(round, motion) < 0) round = Across(round, Normalized(motion));  // sideways at most, never back
+        const Vec3 side = Normalized(OnGround(face));
+        if (side == Vec3(0) || glm::dot(side, normal) < -kSquare || glm::dot(side, way) > kSquare) continue;
+        const Vec3 round = Normalized(Across(side, normal)) * glm::length(Across(ahead, side)) + fall;
+        if (glm::dot(round, motion) < kLeastAhead * glm::dot(motion, motion)) continue;
         if (glm::length(round) > glm::length(best)) best = round;
       }
     }

@@ -44,6 +44,34 @@ class PhysicsTest : public EngineTest {
       {"type": "CharacterController", "radius": 0.4, "height": 1.8, "center": [0, 0.9, 0]}]})");
     return ComponentOn<CharacterController>("Walker");
   }
+
+  struct Walk {
+    Vec3 start, heading;  // in the world
+    int degrees;          // the heading's, in the box's own space
+    float beside;         // of the line from the corner
+    bool headOn;          // the line runs into a face, short of its ends, square to it
+  };
+  // Every walk on the sand at one corner of a box of half size `half`, a degree apart, on the line through the corner
+  // and on lines beside it, that sets off far enough back to meet the box.
+  static void ForEachWalkAtACorner(const SceneObject& box, Vec3 half, float reach, auto&& visit) {
+    for (int degrees = 0; degrees < 360; ++degrees) {
+      const Vec3 heading = FromEuler({0, static_cast<float>(degrees), 0}) * kForward;
+      for (const float beside : {-0.1f, -0.05f, 0.0f, 0.05f, 0.1f}) {
+        const Vec3 aim = Vec3(half.x, 0, half.z) + glm::cross(kUp, heading) * beside;
+        const Vec3 start = aim - heading * 2.5f;
+        if (OutsideOf(half, start) < reach) continue;  // it would set off inside the box
+        const int across = degrees % 180 == 0 ? 0 : 2;
+        const bool headOn = degrees % 90 == 0 && std::abs(aim[across]) < half[across] - 1e-3f;
+        const Vec3 world = box.TransformPoint(start);
+        visit(Walk{{world.x, 0, world.z}, box.Rotation() * heading, degrees, beside, headOn});
+      }
+    }
+  }
+  // How far a place is from a box of half size `half` about the origin, seen from above.
+  static float OutsideOf(Vec3 half, Vec3 local) {
+    const Vec3 beyond = glm::max(glm::abs(local) - half, 0.0f);
+    return std::hypot(beyond.x, beyond.z);
+  }
 };
 
 TEST_F(PhysicsTest, AnOverlapEndsWhenEitherSideLeavesOrIsDisabledOrDestroyed) {
@@ -176,6 +204,53 @@ TEST_F(PhysicsTest, AControllerWalkedStraightAtTheEdgeOfABoxGoesRoundIt) {
           << degrees << " degrees to " << corner.x << ", " << corner.z;
     }
   }
+}
+
+// Neither straight at a corner nor a little beside it does the walker stop, but where it walks head-on into a face.
+TEST_F(PhysicsTest, AControllerWalkedAtOrBesideTheCornerOfABoxComesToRestOnlyHeadOnIntoAFace) {
+  const Vec3 half(0.55f, 1, 0.95f);
+  auto& walker = LoadWalker(Box("Crate", {0, 1, 0}, half * 2.0f, 20));
+  const SceneObject& crate = Object("Crate");
+  int walks = 0, met = 0, rested = 0;
+  ForEachWalkAtACorner(crate, half, 0.41f, [&](const Walk& walk) {
+    ++walks;
+    walker.Object().SetPosition(walk.start);
+    bool touched = false;
+    std::vector<Vec3> path;
+    for (int step = 0; step < 90; ++step) {
+      walker.Move(walk.heading * 0.05f - kUp * 0.01f);
+      const float apart = OutsideOf(half, crate.InverseTransformPoint(walker.Object().Position()));
+      ASSERT_GT(apart, 0.39f) << walk.degrees << " degrees, " << walk.beside << " beside, step " << step;
+      touched |= apart < 0.42f;
+      path.push_back(walker.Object().Position());
+    }
+    met += touched;
+    if (glm::distance(path.back(), path[path.size() - 11]) > 0.002f) return;
+    ++rested;
+    EXPECT_TRUE(walk.headOn) << "came to rest at " << walk.degrees << " degrees, " << walk.beside << " beside";
+  });
+  RecordProperty("walks", fmt::format("{} walks, {} met the crate, {} came to rest against it", walks, met, rested));
+  EXPECT_GT(met, walks / 2);
+}
+
+// A motion that holds a fall, walked at a step too high to be ground, does not climb onto it wherever it meets it.
+TEST_F(PhysicsTest, AControllerWhoseMotionHoldsAFallDoesNotClimbALowBox) {
+  const Vec3 half(0.55f, 0.15f, 0.95f);
+  auto& walker = LoadWalker(Box("Step", {0, 0.15f, 0}, half * 2.0f, 20));
+  walker.radius = 0.35f;  // a player's
+  int walks = 0, climbed = 0;
+  ForEachWalkAtACorner(Object("Step"), half, 0.36f, [&](const Walk& walk) {
+    ++walks;
+    walker.Object().SetPosition(walk.start);
+    float highest = 0;
+    for (int step = 0; step < 90; ++step) {
+      walker.Move(walk.heading * 0.05f - kUp * 0.01f);
+      highest = std::max(highest, walker.Object().Position().y);
+    }
+    climbed += highest > 0.05f;
+    EXPECT_LT(highest, 0.05f) << walk.degrees << " degrees, " << walk.beside << " beside the corner";
+  });
+  RecordProperty("walks", fmt::format("{} walks, {} climbed the step", walks, climbed));
 }
 
 TEST_F(PhysicsTest, AControllerStepsOutOfAHutThatAppearsAroundItButNotThroughAFence) {
