@@ -193,7 +193,7 @@ void CanvasPainter::Flush(const Mat4& toClip, GLenum depthTest, DrawCounts& coun
       Apply(batch.material);
       if (stencil && batch.material == CanvasMaterial{}) {
         glEnable(GL_STENCIL_TEST);
-        glStencilFunc(GL_EQUAL, *stencil, 0xff);
+        glStencilFunc(GL_EQUAL, *stencil, 1);
         glStencilMask(0);
       }
       _stream.Draw(batch.firstIndex, batch.indexCount, counts);

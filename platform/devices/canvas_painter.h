@@ -15,7 +15,7 @@ class CanvasPainter {
 
   CanvasPainter();
 
-  // Those in the world, over a stencil that is 1 where a mesh that is seen through shows and 0 elsewhere: first what
+  // Those in the world, over a stencil that is odd where a mesh that is seen through shows and 0 elsewhere: first what
   // the depth buffer may hide, then, faded, the hidden parts of those that are seen through, and then what is drawn on
   // top. Neither of the last two covers much of a mesh that is seen through, which `seenThrough` says there is. They
   // should hold no masks.
@@ -45,7 +45,7 @@ class CanvasPainter {
   void FindVisibleInWorld(const Mat4& toClip);
   void SortVisible();
   // Draws the mesh where the depth test passes, GL_ALWAYS for no test, and empties it. With a `stencil`, what holds no
-  // mask is drawn only where the stencil has that value.
+  // mask is drawn only where the stencil's lowest bit has that value.
   void Flush(const Mat4& toClip, GLenum depthTest, DrawCounts& counts, std::optional<uint8_t> stencil = {});
   const Shader& ShaderFor(const CanvasMesh::Batch& batch) const;
 

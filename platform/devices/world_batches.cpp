@@ -110,15 +110,23 @@ void WorldBatches::AddDeferred(Pass pass, std::vector<Deferred>& deferred) {
 }
 
 // After everything else that is opaque, so that the depth buffer knows what is nearer: first faded where they are
-// hidden, and then as they are, which paints over the faded ones wherever they are seen.
+// hidden, and then as they are, which paints over the faded ones wherever they are seen. Those that are seen through
+// whole, such as arrows, go first, and the faded ones, such as the player, then show through them as through the rest.
 void WorldBatches::AddSeenThrough() {
-  for (const MeshRenderer* renderer : _seenThrough) AddMesh(*renderer, renderer->seenThrough);
-  EndBatch(Pass::Hidden);
-  for (const MeshRenderer* renderer : _seenThrough) {
-    AddMesh(*renderer);
-    EndBatch(Pass::SeenThrough, IfTextured(renderer->material));
-  }
+  const auto faded =
+      std::ranges::stable_partition(_seenThrough, [](auto* renderer) { return renderer->seenThrough.a >= 1; }).begin();
+  AddSeenThrough(_seenThrough.begin(), faded, Pass::Hidden);
+  AddSeenThrough(faded, _seenThrough.end(), Pass::HiddenBehindSeenThrough);
   _seenThrough.clear();
+}
+
+void WorldBatches::AddSeenThrough(Renderers from, Renderers to, Pass hidden) {
+  for (auto at = from; at != to; ++at) AddMesh(**at, (*at)->seenThrough);
+  EndBatch(hidden);
+  for (auto at = from; at != to; ++at) {
+    AddMesh(**at);
+    EndBatch(Pass::SeenThrough, IfTextured((*at)->material));
+  }
 }
 
 void WorldBatches::AddMesh(const MeshRenderer& renderer, Color tinted) {

@@ -17,7 +17,9 @@ class WorldBatches {
  public:
   // CastShadows darkens each pixel once, however many triangles cover it. Hidden paints each pixel once too, only
   // where something is nearer, and marks it in the stencil; SeenThrough is opaque, and marks what it paints.
-  enum class Pass { Opaque, CastShadows, Hidden, SeenThrough, Transparent };
+  // HiddenBehindSeenThrough is Hidden over what SeenThrough has painted too, with a mark of its own that keeps the
+  // stencil's lowest bit.
+  enum class Pass { Opaque, CastShadows, Hidden, SeenThrough, HiddenBehindSeenThrough, Transparent };
 
   struct Batch {
     Pass pass;
@@ -42,6 +44,8 @@ class WorldBatches {
   void AddDeferred(Pass pass, std::vector<Deferred>& deferred);
   void AddMesh(const MeshRenderer& renderer, Color tinted = {});
   void AddSeenThrough();
+  using Renderers = std::vector<const MeshRenderer*>::iterator;
+  void AddSeenThrough(Renderers from, Renderers to, Pass hidden);
   void AddCastShadow(const MeshRenderer& renderer);
   void AddBlobShadow(const BlobShadow& shadow);
   void AddLine(const LineRenderer& line);

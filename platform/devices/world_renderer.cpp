@@ -77,7 +77,8 @@ bool WorldRenderer::Draw(const Camera& camera, DrawCounts& counts) {
     UseMaterial(batch.textured);
     _stream.Draw(batch.firstIndex, batch.indexCount, counts);
     if (batch.pass == Pass::CastShadows) glClear(GL_STENCIL_BUFFER_BIT);
-    marked |= batch.pass == Pass::Hidden || batch.pass == Pass::SeenThrough;
+    marked |=
+        batch.pass == Pass::Hidden || batch.pass == Pass::SeenThrough || batch.pass == Pass::HiddenBehindSeenThrough;
   }
   UsePass(Pass::Opaque);
   return marked;
@@ -85,13 +86,20 @@ bool WorldRenderer::Draw(const Camera& camera, DrawCounts& counts) {
 
 void WorldRenderer::UsePass(Pass pass) {
   const bool opaque = pass == Pass::Opaque || pass == Pass::SeenThrough;
+  const bool hidden = pass == Pass::Hidden || pass == Pass::HiddenBehindSeenThrough;
   Switch(GL_BLEND, !opaque);
-  Switch(GL_STENCIL_TEST, pass == Pass::CastShadows || pass == Pass::Hidden || pass == Pass::SeenThrough);
-  // Each pixel once, which also leaves 1 where something was painted faded.
-  glStencilFunc(pass == Pass::SeenThrough ? GL_ALWAYS : GL_EQUAL, pass == Pass::SeenThrough ? 1 : 0, 0xff);
-  glStencilOp(GL_KEEP, GL_KEEP, pass == Pass::SeenThrough ? GL_REPLACE : GL_INCR);
+  Switch(GL_STENCIL_TEST, pass == Pass::CastShadows || hidden || pass == Pass::SeenThrough);
+  if (pass == Pass::HiddenBehindSeenThrough) {
+    // Each pixel once, where the second bit is clear, leaving 3: over 0 and over 1 alike.
+    glStencilFunc(GL_NOTEQUAL, 3, 2);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+  } else {
+    // Each pixel once, which also leaves 1 where something was painted faded.
+    glStencilFunc(pass == Pass::SeenThrough ? GL_ALWAYS : GL_EQUAL, pass == Pass::SeenThrough ? 1 : 0, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, pass == Pass::SeenThrough ? GL_REPLACE : GL_INCR);
+  }
   glDepthMask(opaque);
-  glDepthFunc(pass == Pass::Hidden ? GL_GREATER : GL_LEQUAL);
+  glDepthFunc(hidden ? GL_GREATER : GL_LEQUAL);
 }
 
 void WorldRenderer::UseMaterial(const Material* textured) {

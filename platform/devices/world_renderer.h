@@ -8,8 +8,8 @@
 
 namespace platform {
 
-// Draws meshes, shadows, lines and particles. It leaves their depth in the buffer, and in the stencil 1 wherever a
-// mesh that is seen through shows, as it is or faded, and 0 elsewhere.
+// Draws meshes, shadows, lines and particles. It leaves their depth in the buffer, and in the stencil an odd number
+// wherever a mesh that is seen through shows, as it is or faded, and 0 elsewhere.
 class WorldRenderer {
  public:
   WorldRenderer();

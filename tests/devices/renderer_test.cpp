@@ -96,6 +96,18 @@ TEST_F(RendererTest, WhatIsSeenThroughShowsOnceAndFadedWhereSomethingNearerHides
   EXPECT_THAT(ColorAt({2.5f, 0, 0}), Is(0, 1, 0));
 }
 
+// As the player's figure shows through an arrow over it.
+TEST_F(RendererTest, WhatIsSeenThroughFadedShowsThroughWhatIsSeenThroughWhole) {
+  LoadObjects(R"({"name": "Arrow", "position": [2, 2, 0], "components": [{"type": "MeshRenderer", "tint": "#0000ff",
+    "seenThrough": "#ffffffff", "material": {"lit": false}, "model": {"shapes": [{"type": "Box", "size": [2, 0.01, 2]}]}}]},
+    {"name": "Figure", "position": [1, 0, 0], "components": [{"type": "MeshRenderer", "tint": "#ff0000",
+    "seenThrough": "#ffffff80", "material": {"lit": false}, "model": {"shapes": [
+      {"type": "Box", "size": [2, 0.01, 2]}, {"type": "Box", "size": [2, 0.01, 2], "position": [0, 0.5, 0]}]}}]})");
+  EXPECT_THAT(ColorAt({0.5f, 0, 0}), Is(1, 0, 0));
+  EXPECT_THAT(ColorAt({1.5f, 0, 0}), Is(0.5f, 0, 0.5f)) << "once, with two of its faces under the arrow there";
+  EXPECT_THAT(ColorAt({2.5f, 0, 0}), Is(0, 0, 1));
+}
+
 TEST_F(RendererTest, DrawsLinesParticlesAndBlobShadows) {
   AddTile(R"("scale": [9, 1, 9])", "#ffffff");
   LoadObjects(R"(

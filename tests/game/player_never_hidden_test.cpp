@@ -6,8 +6,12 @@
 #include <cstdlib>
 #include <set>
 
+#include "framework/pools/kn_pools_service.h"
+#include "game/features/issue_zone/components.h"
 #include "game/features/pay_zone/components.h"
+#include "game/features/queue/components.h"
 #include "game/presentation/camera/components.h"
+#include "game/services/item_service.h"
 #include "game/services/task_service.h"
 #include "platform/canvas/canvas.h"
 #include "platform/devices/renderer.h"
@@ -15,7 +19,7 @@
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/physics.h"
-#include "tests/game/resort_test.h"
+#include "tests/game/task_starts.h"
 
 namespace sandbar {
 namespace {
@@ -46,7 +50,7 @@ int ChangedPixels(const Bitmap& one, const Bitmap& other, int threshold) {
   return changed;
 }
 
-class PlayerNeverHiddenTest : public ResortTest, public testing::WithParamInterface<glm::ivec2> {
+class PlayerNeverHiddenTest : public TaskStartsTest, public testing::WithParamInterface<glm::ivec2> {
  protected:
   // Each start makes a new engine, whose screen is told the window's size and laid out for it.
   void StartSized(const PreparedSave& save = {}) {
@@ -54,6 +58,7 @@ class PlayerNeverHiddenTest : public ResortTest, public testing::WithParamInterf
     window.DescribeToScreen();
     RunFrames();
   }
+  void StartAt(const PreparedSave& save) override { StartSized(save); }
 
   void StartWithEveryBuilding() {
     StartSized();
@@ -84,6 +89,34 @@ class PlayerNeverHiddenTest : public ResortTest, public testing::WithParamInterf
     PutPlayerAt(feet);
     LookAt(PositionOf(ThePlayer()));
     return PixelsOf(Figure());
+  }
+
+  // The pixels of the player's figure that show, and of those that would show without the point arrow.
+  std::pair<int, int> PlayerPixelsUnderThePointArrow() {
+    SceneObject& arrow = *Arrows().pointArrow;
+    const int shown = PixelsOf(Figure());
+    arrow.SetActive(false);
+    const int bare = PixelsOf(Figure());
+    arrow.SetActive(true);
+    return {shown, bare};
+  }
+
+  // Buyers on the first few places of the queue that is served where the goal is, if there is one; returns how many.
+  int QueueAt(Entity goal) {
+    const SceneObject* place = &ObjectOf(goal);
+    int queued = 0;
+    const auto fill = [&](Entity counter, const ServingCounter& serving) {
+      if (&ObjectOf(counter) != place && serving.givingObject.Get() != place) return;
+      const ObjectRefs& points = EntityOf(*serving.gettingObject).Get<QueueZone>().queuePoints;
+      for (size_t i = 0; i < std::min<size_t>(points.size(), 4); ++i) {
+        queued += The<IKNPoolsService>().Spawn(
+                      KNPrototypes::Characters__Buyer,
+                      {.Position = points[i]->Position(), .Rotation = points[i]->Rotation()}) != nullptr;
+      }
+    };
+    for (const Entity counter : All<IssueZone>()) fill(counter, counter.Get<IssueZone>());
+    for (const Entity counter : All<PartialIssueZone>()) fill(counter, counter.Get<PartialIssueZone>());
+    return queued;
   }
 
   // Where the player can walk from where it stands, on a grid kStep apart: where its body overlaps nothing solid
@@ -183,6 +216,53 @@ TEST_P(PlayerNeverHiddenTest, ThePlayerShowsBehindEveryTallThing) {
   }
   fmt::print("{} places behind tall things, {} with the player hidden; {} pixels in the open, {} at least\n",
              places.size(), hidden, open, least);
+}
+
+// Each task's point arrow over its goal, with the player standing on the goal or a step off it, carrying a stack, and
+// buyers queueing where the goal serves them: the player shows through the arrow, and the arrow points at the goal.
+TEST_P(PlayerNeverHiddenTest, ThePlayerShowsUnderThePointArrowOnEachGoal) {
+  constexpr int kCarried = 3;
+  constexpr float kOff = 0.4f;  // metres from the goal
+  StartSized();
+  Give(ThePlayer(), KNTags::Items__Surfboard, kCarried);
+  Arrows().pointArrow->SetActive(false);
+  const int open = PlayerPixelsAt(PositionOf(ThePlayer()));
+  ASSERT_GT(open, 400) << "the player in the open";
+
+  int views = 0, hidden = 0, straying = 0, queues = 0, least = open;
+  ForEachTaskAsItBegins([&](ITask&, Entity) {
+    The<ItemService>().Add(KNTags::Items__Cash, -Cash());  // that a pay zone may not finish its task at once
+    Give(ThePlayer(), KNTags::Items__Surfboard, kCarried);
+    const Entity goal = Goal();  // which the stack may have changed
+    if (!goal) return;
+    queues += QueueAt(goal) > 0;
+    const Vec3 place = PositionOf(goal);
+    for (const Vec3& off : {Vec3(0), Vec3(kOff, 0, 0), Vec3(-kOff, 0, 0), Vec3(0, 0, kOff), Vec3(0, 0, -kOff)}) {
+      PutPlayerAt(place + off);
+      RunFrames(2);
+      LookAt(PositionOf(ThePlayer()));  // where a zone may have sent the camera elsewhere
+      if (!Arrows().pointArrow->IsActiveInHierarchy()) continue;
+      ++views;
+      const std::string where =
+          fmt::format("{} at ({:.1f}, {:.1f})", ObjectOf(goal).PathFrom(), place.x + off.x, place.z + off.z);
+      const auto [shown, bare] = PlayerPixelsUnderThePointArrow();
+      least = std::min(least, shown);
+      if (shown < kShowing * open) {
+        ++hidden;
+        ADD_FAILURE() << fmt::format("under the point arrow on {}: {} of {} pixels show, {} without it", where, shown,
+                                     open, bare);
+      }
+      const std::vector<std::string> strays = WhatThePointArrowStraysTo();
+      straying += !strays.empty();
+      for (const std::string& stray : strays) ADD_FAILURE() << "with the player on " << where << ": " << stray;
+    }
+  });
+  fmt::print(
+      "{} views of the point arrow over the player, at {} goals with a queue; {} with the player hidden, {} "
+      "straying; {} pixels in the open, {} at least\n",
+      views, queues, hidden, straying, open, least);
+  EXPECT_GT(views, 100);
+  EXPECT_GT(queues, 0);
 }
 
 // The outlines of zones, with their icons, and the labels of pay zones: whatever a task may send the player to.
