@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <limits>
 #include <map>
 
 #include "game/features/pay_zone/components.h"
@@ -43,9 +44,29 @@ struct Solid {
     return std::hypot(x, z);
   }
   // A side's outward direction on the sand, for the box's x and z axes.
-  // A side's outward direction on the sand, for the box's x and z axes.
   Vec3 Axis(int axis) const { return Normalized(Flat(object->Rotation() * (axis == 0 ? kRight : kForward))); }
   float Half(int axis) const { return box->size[axis == 0 ? 0 : 2] * object->WorldScale()[axis == 0 ? 0 : 2] / 2; }
+  // Its outline's corners on the sand, in order round it.
+  Vec3 Corner(int n) const {
+    const float signs[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    return Flat(Center()) + Axis(0) * Half(0) * signs[n % 4][0] + Axis(1) * Half(1) * signs[n % 4][1];
+  }
+  // How far apart two solids stand, seen from above: nothing where they overlap.
+  float GapTo(const Solid& other) const {
+    const auto apartAlong = [&](Vec3 axis) {
+      const auto reach = [&](const Solid& solid) {
+        return solid.Half(0) * std::abs(glm::dot(solid.Axis(0), axis)) +
+               solid.Half(1) * std::abs(glm::dot(solid.Axis(1), axis));
+      };
+      return std::abs(glm::dot(Flat(other.Center() - Center()), axis)) > reach(*this) + reach(other);
+    };
+    if (!apartAlong(Axis(0)) && !apartAlong(Axis(1)) && !apartAlong(other.Axis(0)) && !apartAlong(other.Axis(1))) {
+      return 0;
+    }
+    float gap = std::numeric_limits<float>::max();
+    for (int n = 0; n < 4; ++n) gap = std::min({gap, other.DistanceFrom(Corner(n)), DistanceFrom(other.Corner(n))});
+    return gap;
+  }
   static Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
 };
 
@@ -232,18 +253,11 @@ class SolidsFollowDrawingTest : public ResortTest {
   // How far the solid reaches beyond what is drawn for it, at the worst place of its outline.
   static float Overreach(const Solid& solid) {
     const DrawnMap map = DrawingOf(solid);
-    const Vec3 center = solid.Center();
-    const Vec3 axes[] = {solid.Axis(0), solid.Axis(1)};
-    const float halves[] = {solid.Half(0), solid.Half(1)};
-    const auto corner = [&](int n) {
-      const float signs[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-      return center + axes[0] * halves[0] * signs[n % 4][0] + axes[1] * halves[1] * signs[n % 4][1];
-    };
     float worst = 0;
     for (int side = 0; side < 4; ++side) {
       const int steps = 40;
       for (int step = 0; step < steps; ++step) {
-        const Vec3 at = Lerp(corner(side), corner(side + 1), static_cast<float>(step) / steps);
+        const Vec3 at = Lerp(solid.Corner(side), solid.Corner(side + 1), static_cast<float>(step) / steps);
         worst = std::max(worst, map.DistanceFrom({at.x, at.z}));
       }
     }
@@ -300,7 +314,7 @@ TEST_F(SolidsFollowDrawingTest, WalkingIntoASolidAtAnAngleSlidesAlongIt) {
   StartWith(EveryPurchase());
   const float speed = The<PlayerParametersService>().GetCurrentUpgradeValue(KNTags::Upgrade_Parameters__Move_Speed);
   const float radius = BodyRadius(), run = 1.5f, window = 0.4f;
-  std::map<Outcome, int> outcomes;
+  std::map<Outcome, int> outcomes, besideCorners;
   const std::vector<Solid> everything = Solids(true);
 
   // The player sets off `run` short of `aim`, and once it has met the solid it should keep going at `share` of its
@@ -316,14 +330,16 @@ TEST_F(SolidsFollowDrawingTest, WalkingIntoASolidAtAnAngleSlidesAlongIt) {
     const Vec3 met = PositionOf(ThePlayer());
     RunFor(window);
     if (glm::distance(PositionOf(ThePlayer()), met) > 0.3f * speed * window * share) return Outcome::Slid;
+    // Wedged: against this solid and another, where the way between them is narrower than the body.
     const Vec3 stuck = PositionOf(ThePlayer());
-    for (const Solid& other : everything) {
-      if (other.box != solid.box && other.DistanceFrom(stuck) < radius + 0.1f) return Outcome::Wedged;
-    }
-    return Outcome::StoppedDead;
+    const auto touches = [&](const Solid& one) { return one.DistanceFrom(stuck) < radius + 0.1f; };
+    const bool wedged = touches(solid) && std::ranges::any_of(everything, [&](const Solid& other) {
+                          return other.box != solid.box && touches(other) && solid.GapTo(other) < 2 * radius;
+                        });
+    return wedged ? Outcome::Wedged : Outcome::StoppedDead;
   };
 
-  int solids = 0;  // each walked into 24 times
+  int solids = 0;  // each walked into 56 times
   for (const Solid& solid : Solids()) {
     ++solids;
     const Vec3 center = Solid::Flat(solid.Center());
@@ -341,16 +357,21 @@ TEST_F(SolidsFollowDrawingTest, WalkingIntoASolidAtAnAngleSlidesAlongIt) {
           }
         }
       }
-      // Into each corner, straight at its edge: `degrees` from the line of the side along x.
+      // Into each corner, `degrees` from the line of the side along x: straight at its edge, and on lines beside it.
       for (const float sx : {-1.0f, 1.0f}) {
         for (const float sz : {-1.0f, 1.0f}) {
           const Vec3 outX = solid.Axis(0) * sx, outZ = solid.Axis(1) * sz;
           const Vec3 corner = center + outX * solid.Half(0) + outZ * solid.Half(1);
           const Vec3 heading = -(outZ * across + outX * lengthwise);
-          const Outcome outcome = walk(solid, corner, heading, std::max(across, lengthwise));
-          ++outcomes[outcome];
-          EXPECT_NE(outcome, Outcome::StoppedDead) << solid.Name() << ": into the corner toward (" << (outX + outZ).x
-                                                   << ", " << (outX + outZ).z << ") at " << degrees << " degrees";
+          for (const float beside : {-0.1f, -0.05f, 0.0f, 0.05f, 0.1f}) {
+            const Outcome outcome =
+                walk(solid, corner + glm::cross(kUp, heading) * beside, heading, std::max(across, lengthwise));
+            ++outcomes[outcome];
+            if (beside != 0) ++besideCorners[outcome];
+            EXPECT_NE(outcome, Outcome::StoppedDead)
+                << solid.Name() << ": into the corner toward (" << (outX + outZ).x << ", " << (outX + outZ).z << ") at "
+                << degrees << " degrees, " << beside << " m beside it";
+          }
         }
       }
     }
@@ -358,7 +379,10 @@ TEST_F(SolidsFollowDrawingTest, WalkingIntoASolidAtAnAngleSlidesAlongIt) {
   RecordProperty("walks", fmt::format("{} solids: {} slid, {} stopped dead, {} wedged against another, {} without room",
                                       solids, outcomes[Outcome::Slid], outcomes[Outcome::StoppedDead],
                                       outcomes[Outcome::Wedged], outcomes[Outcome::NoRoom]));
-  EXPECT_GT(outcomes[Outcome::Slid], (solids * 24) * 3 / 4);
+  RecordProperty("beside corners", fmt::format("{} slid, {} stopped dead, {} wedged against another, {} without room",
+                                               besideCorners[Outcome::Slid], besideCorners[Outcome::StoppedDead],
+                                               besideCorners[Outcome::Wedged], besideCorners[Outcome::NoRoom]));
+  EXPECT_GT(outcomes[Outcome::Slid], (solids * 56) * 3 / 4);
 }
 
 // Wherever a way shows between two solids, or between one and the beach's edge, that is wide enough for the player
