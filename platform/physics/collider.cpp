@@ -53,11 +53,13 @@ float CapsuleCollider::Outline(std::vector<Vec3>& points) const {
 
 void ConvexCollider::AfterRead(const Reader& reader) const {
   reader.Require(!points.empty(), "points", "there must be at least one");
+  reader.Require(radius >= 0, "radius", "it cannot be negative");
 }
 
 float ConvexCollider::Outline(std::vector<Vec3>& outline) const {
   for (const Vec3& point : points) outline.push_back(Object().TransformPoint(point));
-  return 0;
+  const Vec3 scale = glm::abs(Object().WorldScale());
+  return radius * std::max({scale.x, scale.y, scale.z});
 }
 
 }  // namespace platform

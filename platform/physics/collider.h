@@ -90,11 +90,13 @@ class CapsuleCollider : public Collider {
   float Outline(std::vector<Vec3>& points) const override;
 };
 
-// The convex hull of its points. It takes any scale, also one that flattens it.
+// The convex hull of its points, grown all round by its radius. The hull takes any scale, also one that flattens it;
+// the radius stays round, and grows with the object's greatest scale.
 class ConvexCollider final : public Collider {
  public:
   std::vector<Vec3> points{Vec3(0)};
-  FIELDS_AFTER(Collider, points)
+  float radius = 0;
+  FIELDS_AFTER(Collider, points, radius)
   void AfterRead(const Reader& reader) const;
 
  private:

@@ -143,6 +143,40 @@ TEST_F(PhysicsTest, RaysFollowAWaveAsItFlattens) {
   }
 }
 
+// A box of 2 by 2 grown by 0.5: its sides lie 1.5 out, and its corners are rounded with the radius.
+TEST_F(PhysicsTest, AHullGrownByARadiusIsRoundedAtItsCornersAndScalesWithItsObject) {
+  LoadObjects(R"({"name": "Pad", "components": [{"type": "ConvexCollider", "isTrigger": true, "radius": 0.5,
+    "points": [[-1, 0, -1], [1, 0, -1], [-1, 0, 1], [1, 0, 1], [-1, 1, -1], [1, 1, -1], [-1, 1, 1], [1, 1, 1]]}]})");
+  const auto touches = [](Vec3 at) {
+    std::array<Handle<Collider>, 1> hits;
+    return Physics::OverlapSphere(at, 0.01f, hits) == 1;
+  };
+  const float diagonal = 0.5f / std::sqrt(2.0f);  // of the rounding, out from a corner toward x and z alike
+  const struct {
+    float scale;
+    Vec3 at;
+    bool touches;
+  } kCases[] = {
+      {1, {1.48f, 0.5f, 0}, true},
+      {1, {1.52f, 0.5f, 0}, false},
+      {1, {0, 0.5f, -1.48f}, true},
+      {1, {0, 1.48f, 0}, true},
+      {1, {0, 1.52f, 0}, false},
+      {1, {1 + diagonal - 0.02f, 0.5f, 1 + diagonal - 0.02f}, true},
+      {1, {1 + diagonal + 0.02f, 0.5f, 1 + diagonal + 0.02f}, false},  // within the square box that holds the arc
+      {2, {2.98f, 1, 0}, true},
+      {2, {3.02f, 1, 0}, false},
+  };
+  for (const auto& [scale, at, expected] : kCases) {
+    Object("Pad").SetLocalScale(Vec3(scale));
+    RunFor(0.02f);
+    EXPECT_EQ(touches(at), expected) << "at scale " << scale << ", " << at.x << " " << at.y << " " << at.z;
+  }
+
+  EXPECT_THAT([&] { LoadObjects(R"({"name": "Bad", "components": [{"type": "ConvexCollider", "radius": -0.1}]})"); },
+              testing::ThrowsMessage<ContentError>(testing::HasSubstr("radius")));
+}
+
 TEST_F(PhysicsTest, RaysPassThroughTriggersAndWhatTheyStartInside) {
   LoadWalker(
       Box("Crate", {0, 0.5f, 4}, Vec3(1)) +

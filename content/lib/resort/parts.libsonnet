@@ -68,20 +68,18 @@ local withoutBlockers(object) =
   stride:: 0.27,
   // The trigger for an outline of `size`, for a body of `bodyRadius`: it takes a character whose centre is within the
   // outline, up to `stride` beside it or beyond its far side, or up to `lean` in front of it; no one who stands clear.
-  // It is rounded at the corners as the outline is, so that one who stands beyond a corner is not taken either.
+  // It is rounded at the corners as the outline is, so that one who stands beyond a corner is not taken either: a box
+  // of the straight part, grown by the rounding, which also rounds its top and bottom within the 2 m that it stands.
   footprint(size, layer='Zones')::
-    local round = widgets.markingRounding, rounding = round + $.stride - bodyRadius;
+    local round = widgets.markingRounding, rounding = round + $.stride - bodyRadius, height = 2;
     local half = [std.max(0, side / 2 - round) for side in size], front = -half[1] - $.lean + $.stride;
-    local corners = [[half[0], half[1], 0], [-half[0], half[1], 90], [-half[0], front, 180], [half[0], front, 270]];
-    local step = 22.5 * 3.141592653589793 / 180, out = rounding / std.cos(step / 2);  // round the arc, not within
-    local rim = [
-      local angle = corner[2] * 3.141592653589793 / 180 + step * (n - 0.5);
-      [corner[0] + out * std.cos(angle), corner[1] + out * std.sin(angle)]
-      for corner in corners
-      for n in [0, 1, 2, 3, 4, 5]
+    local points = [
+      [x, y, z]
+      for x in [-half[0], half[0]]
+      for y in [rounding, height - rounding]
+      for z in [front, half[1]]
     ];
-    local points = [[at[0], y, at[1]] for at in rim for y in [0, 2]];
-    $.sensing(o.component('ConvexCollider', { isTrigger: true, points: points }), layer),
+    $.sensing(o.component('ConvexCollider', { isTrigger: true, points: points, radius: rounding }), layer),
 
   // With `standStill`, the seconds that one must stand in it; otherwise walking through is enough.
   zone(size, admits, standStill=null):: $.footprint(size) + $.with('InteractionZone', {
