@@ -122,7 +122,7 @@ o.files({
     + amenities.treasure([4.6, 2.6])
 
     + counters.main(mainCounter, parts.removing('/Steering Cue'))
-    + characters.cashier('Workers/Main Cashier', 'Buildings/Main Issue Zone', mainCounter, [-3, -0.9])
+    + characters.cashier('Workers/Main Cashier', 'Buildings/Main Issue Zone', mainCounter, [-3.1, -0.9])
     + counters.rack('Buildings/Surfboard Generator', [-3.6, -9], -1, props.boardRack, 'Items/Surfboard', 'surfboard')
     + counters.rack(
       'Buildings/Water Ski Generator',
@@ -140,7 +140,7 @@ o.files({
       [[-10.2, -4 - i] for i in std.range(0, 10)] + [[-11.2, -14]],
       'Rooms Bin'
     )
-    + amenities.bin('Rooms Bin', [-3.6, 1.8], 'Changing Room Trash')
+    + amenities.bin('Rooms Bin', [-3.6, 2.6], 'Changing Room Trash')
     + facilities.surfing(
       [[surfLane.x + x, 8.2] for x in [3, 0, -3]],
       [-12.6, 5],
@@ -150,12 +150,12 @@ o.files({
     + facilities.waterSkiing([[x, 8.6] for x in [-5.5, -1.5, 2.5]], [-2, 6.3])
 
     + counters.rental(rental, parts.removing('/Quiet Shore'))
-    + characters.cashier('Workers/Jet Ski Cashier', 'Buildings/Jet Ski Rent Zone', rental, [7.5, 2.8])
+    + characters.cashier('Workers/Jet Ski Cashier', 'Buildings/Jet Ski Rent Zone', rental, [7.44, 2.8])
     + facilities.jetSkiing([[x, 8.6] for x in [7.5, 10.5, 13.5]], [8.4, 6], 'Jet Ski Bin')
     + amenities.bin('Jet Ski Bin', [15.4, 4.4], 'Jet Ski Trash')
 
     + counters.bar(bar)
-    + characters.cashier('Workers/Bar Cashier', 'Buildings/Bar', bar, [16.4, -0.6])
+    + characters.cashier('Workers/Bar Cashier', 'Buildings/Bar', bar, [16.4, 0.7])
     + counters.press(press)
     + characters.porter([19, -6.6], press, bar)
     + amenities.restArea([18.8, -11.8])

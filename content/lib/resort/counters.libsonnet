@@ -64,7 +64,7 @@ local barrelPallet(place) =
     props.rentCounter,
     'Jet Ski',
     null,
-    parts.takings([2.8, 0], 'Jet Ski Rent Zone Cash'),
+    parts.takings([2.75, 0], 'Jet Ski Rent Zone Cash'),
     'IssueZone',
     { rentCost: economy.bundlesPaid.jetSki },
     with('WishAdder', { wishItemTag: tag('Buildings/Jet Ski') }) + more

@@ -12,8 +12,8 @@ local at = parts.at, holding = parts.holding, with = parts.with;
 
 local numbers(places) = std.range(1, std.length(places));
 local paths(kind, places) = ['/%s %d' % [kind, n] for n in numbers(places)];
-local row(kind, places, center, make) =
-  local one(n) = parts.forSale('Buildings/%s %d' % [kind, n], places[n - 1], center, make(n));
+local row(kind, places, center, make, paySize=[2.2, 2.2]) =
+  local one(n) = parts.forSale('Buildings/%s %d' % [kind, n], places[n - 1], center, make(n), paySize);
   std.flatMap(one, numbers(places));
 
 local cleaningSpot = [1.6, 1.6], doorstep = [1.8, 1.8];
@@ -85,7 +85,8 @@ local jetSki(n) =
     { tipsCount: economy.bundlesTipped.jetSki, cleaningDuration: economy.seconds.cleaningJetSki },
     props.jetSki(n),
     'Craft/Seat',
-    parts.tips([1.4, -0.2], 'Jet Ski Tips %d' % n)
+    // On the side of the jet ski before it, which has been bought: on the other, the next one's pay zone is out.
+    parts.tips([-1.15, -0.2], 'Jet Ski Tips %d' % n, margin=0.1)
   ) + cleanable([0, 2.4, 1.9]) + holding([props.jetSkiDock(), widgets.zoneOutline(cleaningSpot, 'icons/broom')]);
 
 local skiBoat(n) =
@@ -101,7 +102,8 @@ local skiBoat(n) =
   ]);
 
 {
-  changingRooms(places, queuePlaces, bin):: row('Changing Room', places, [0, 1.7], room) + [
+  // A room's pay zone is narrower than the others, as it lies beside the doorstep of the room before it.
+  changingRooms(places, queuePlaces, bin):: row('Changing Room', places, [0, 1.7], room, [1.8, 2.2]) + [
     parts.queue('Changing Rooms', queuePlaces)
     + with('ChangingRoomsQueue', { changingRooms: paths('Changing Room', places) }),
     cleaningArea('Changing Room', places, bin),

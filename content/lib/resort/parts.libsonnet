@@ -112,8 +112,9 @@ local withoutBlockers(object) =
     destroyOnComplete: destroy,
   }),
 
-  // `across` by `deep` columns of bundles, which the player takes all at once.
-  cashPile(name, place, stackTag, across, deep, capacity)::
+  // `across` by `deep` columns of bundles, which the player takes all at once. The zone reaches `margin` round the mat,
+  // which is less for a pile that lies by another zone, so that nobody stands in both.
+  cashPile(name, place, stackTag, across, deep, capacity, margin=0.9)::
     local pitch = [0.66, 0.38], size = [across * pitch[0] + 0.15, deep * pitch[1] + 0.15];
     local columns = [
       [(x - (across - 1) / 2) * pitch[0], 0.11, (z - (deep - 1) / 2) * pitch[1]]
@@ -121,12 +122,14 @@ local withoutBlockers(object) =
       for x in std.range(0, across - 1)
     ];
     o.entity(name, $.at(place), [], [props.cashMat(size)])
-    + $.tagged('Stack/' + stackTag) + $.stack(columns, capacity) + $.zone([side + 0.9 for side in size], $.player)
+    + $.tagged('Stack/' + stackTag) + $.stack(columns, capacity) + $.zone([side + margin for side in size], $.player)
     + $.with('PickupZone', { stackObject: '.', pickupAll: true, pickupCooldown: 0.1 }),
 
+  // Beside a server.
   takings(place, stackTag)::
-    $.cashPile('Takings', place, stackTag, 2, 4, economy.room.takings) + $.with('SpawnMaxIndicator') + $.focusable,
-  tips(place, stackTag):: $.cashPile('Tips', place, stackTag, 1, 2, economy.room.tips),
+    $.cashPile('Takings', place, stackTag, 2, 4, economy.room.takings, margin=0.1) + $.with('SpawnMaxIndicator')
+    + $.focusable,
+  tips(place, stackTag, margin=0.9):: $.cashPile('Tips', place, stackTag, 1, 2, economy.room.tips, margin),
 
   // `places` run from the head backward, and the line goes on straight behind the last. `facing` is the head's yaw.
   queue(name, places, facing=0, limit=null)::
@@ -179,13 +182,13 @@ local withoutBlockers(object) =
   //
   // What keeps the player out stands apart from the building, full size from the moment it is bought: growing with
   // the building from the pay zone outward, it would shove whoever stands on the far side of the zone through it.
-  forSale(key, place, center, parts)::
+  forSale(key, place, center, parts, paySize=[2.2, 2.2])::
     local clearOfThePrice = if center[1] < 0 then [0.8, -1.5] else [0, 0];
     local plot = $.offset($.offset(place, center), clearOfThePrice), name = $.nameOf(key) + ' Plot';
     local solids = $.nameOf(key) + ' Solids';
     local whole = $.building(key, place, center) + parts, blockers = blockersIn(whole, [0, 0, 0]);
     local building = withoutBlockers(whole) + (if blockers == [] then {} else $.adding('/' + solids));
-    [$.payZone(key, place)] + (
+    [$.payZone(key, place, paySize)] + (
       if center == [0, 0] || plot[1] > 9 then [building]
       else [building + $.removing('/' + name), scenery.wildPatch(plot[0], plot[1]) { name: name }]
     ) + (if blockers == [] then [] else [o.object(solids, $.at(place) { active: false }, [], blockers)]),
