@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "framework/pools/kn_pools_service.h"
 #include "framework/scenes/kn_scenes_database.h"
@@ -71,6 +72,18 @@ struct KNPrototypesGroupContainer : KNTypeContainer {
   FIELDS_AFTER(KNTypeContainer, _prototypeContainers)
 
   const std::vector<KNPrototypeContainer>& PrototypeContainers() const { return _prototypeContainers; }
+
+  // An entry that names no prototype would have no pool, and every spawn of it would fail in play.
+  void AfterRead(const Reader& reader) const {
+    for (size_t i = 0; i < _prototypeContainers.size(); ++i) {
+      const KNPrototypeContainer& entry = _prototypeContainers[i];
+      const std::string field = "_prototypeContainers[" + std::to_string(i) + "]._prototypeData";
+      const std::string name = "the entry \"" + _name + "/" + entry._name + "\"";
+      reader.Require(entry.PrototypeData() != nullptr, field, name + " has no prototype data");
+      reader.Require(entry.PrototypeData()->PrototypeAssetReference().RuntimeKeyIsValid(),
+                     field + "._prototypeAssetReference", name + " names no prototype");
+    }
+  }
 };
 
 class KNPoolsDatabase final : public KNDatabase {

@@ -2,6 +2,7 @@
 
 #include "game/data/generated/vocabulary.h"
 #include "tests/faults/files.h"
+#include "tests/faults/process.h"
 #include "tests/faults/trial.h"
 #include "tests/support/engine_test.h"
 
@@ -106,6 +107,26 @@ TEST_F(BrokenContentTest, AStartThatCannotEndIsRefused) {
   ExpectRefusalOfEdit("scenes/loader.json", "scenes/context", "scenes/loader", HasSubstr("scenes/loader.json: "));
   ExpectRefusalOfEdit("scenes/context.json", R"("name": "Flow")", R"("name": "Flow", "active": false)",
                       HasSubstr("scenes/context.json: "));
+}
+
+TEST_F(BrokenContentTest, APoolEntryWithoutItsPrototypeEndsTheRealProgramWithOneMessage) {
+  const std::string file = "databases/pools.json";
+  const std::string sound = BytesOf(content.Path() + "/" + file);
+  const std::string cut = R"("_prototypeAssetReference": "prototypes/cash",)";
+  ASSERT_NE(sound.find(cut), std::string::npos);
+  content.Write(file, std::string(sound).replace(sound.find(cut), cut.size(), ""));
+
+  const TemporaryDirectory saves;
+  // Played on, it would not end by itself.
+  Process game({"timeout", "60", "env", "SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=null",
+                BuildDirectory() + "/sandbar", "--size", "90x160", "--save", saves.Path(), "--content",
+                content.Path()});
+  EXPECT_EQ(game.ExitCode(), 1) << game.Output();
+  const std::string message = file +
+                              R"(, field "_prototypesGroupContainers[0]._prototypeContainers[0].)"
+                              R"(_prototypeData._prototypeAssetReference": the entry "Items/Cash" names no prototype)";
+  EXPECT_THAT(game.Output(), AllOf(HasSubstr(message), Not(HasSubstr("Failed to spawn"))));
+  EXPECT_EQ(game.Output().find(file), game.Output().rfind(file)) << game.Output();
 }
 
 }  // namespace

@@ -104,6 +104,23 @@ TEST_F(StartUpTest, ContentThatWouldBreakLaterIsRefused) {
          {"type": "UnlockWorkerTask", "title": "Hire", "targetWorkerTag": <Buildings/Bar>}]}]})",
        R"(databases/tasks.json, task "Hire", field "targetWorkerTag": )"
        R"(databases/workers.json has no entry for "Buildings/Bar")"},
+      {"pools",
+       R"({"type": "KNPoolsDatabase", "_prototypesGroupContainers": [{"_name": "Items", "_prototypeContainers": [
+         {"_name": "Cash", "_prototypeData": {"type": "KNPrototypeData",
+           "_prototypeAssetReference": "prototypes/cash"}},
+         {"_name": "Gold", "_prototypeData": {"type": "KNSplitPrototypeData", "_maxPoolSize": 5}}]}]})",
+       R"(databases/pools.json, field "_prototypesGroupContainers[0]._prototypeContainers[1]._prototypeData.)"
+       R"(_prototypeAssetReference": the entry "Items/Gold" names no prototype)"},
+      {"pools",
+       R"({"type": "KNPoolsDatabase", "_prototypesGroupContainers": [{}, {"_name": "Others", "_prototypeContainers": [
+         {"_name": "Wave", "_prototypeData": {"type": "KNPrototypeData", "_prototypeAssetReference": null}}]}]})",
+       R"(field "_prototypesGroupContainers[1]._prototypeContainers[0]._prototypeData._prototypeAssetReference": )"
+       R"(the entry "Others/Wave" names no prototype)"},
+      {"pools",
+       R"({"type": "KNPoolsDatabase", "_prototypesGroupContainers": [{"_name": "Items", "_prototypeContainers": [
+         {"_name": "Cash"}]}]})",
+       R"(field "_prototypesGroupContainers[0]._prototypeContainers[0]._prototypeData": )"
+       R"(the entry "Items/Cash" has no prototype data)"},
   };
   for (const auto& [file, json, problem] : cases) {
     const std::string sound = ReadContentFile("databases/" + file + ".json");
