@@ -1,8 +1,13 @@
 #include "game/features/interaction_zone/components.h"
 #include "game/features/pay_zone/components.h"
+#include "game/features/player/components.h"
 #include "game/services/item_service.h"
+#include "game/services/save_service.h"
 #include "game/services/task_service.h"
 #include "platform/audio/haptics.h"
+#include "platform/graphics/mesh_renderer.h"
+#include "platform/physics/character_controller.h"
+#include "tests/game/resort_test.h"
 #include "tests/game/yard_test.h"
 
 namespace sandbar {
@@ -163,6 +168,123 @@ TEST_F(PayZonesTest, AKeyThatNoDatabaseHoldsIsNamed) {
   Open("");
   AddObjects(PayZoneFor("Buildings/Jet Ski 1", {}));
   EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("Can't find tag Buildings/Jet Ski 1 in databases")));
+}
+
+}  // namespace
+}  // namespace sandbar
+
+namespace sandbar {
+namespace {
+
+// A rectangle on the sand that a bought building takes up, seen from above.
+struct Taken {
+  std::string what;
+  Vec2 min, max;
+
+  float DistanceFrom(Vec2 p) const {
+    const Vec2 outside = glm::max(Vec2(0), glm::max(min - p, p - max));
+    return glm::length(outside);
+  }
+  bool Holds(Vec2 p) const { return DistanceFrom(p) == 0; }
+  // Whether the straight way between two places passes over it.
+  bool Crosses(Vec2 from, Vec2 to) const {
+    for (float t = 0; t <= 1; t += 0.01f) {
+      if (Holds(from + (to - from) * t)) return true;
+    }
+    return false;
+  }
+};
+
+class BoughtRoundThePlayerTest : public ResortTest {
+ protected:
+  // What the building draws above the sand, and its solids, once it has popped in.
+  static std::vector<Taken> TakenBy(KNTag key) {
+    std::vector<Taken> taken;
+    const auto visit = [&](SceneObject& top, const auto& each) {
+      top.ForEachInHierarchy(false, [&](SceneObject& object) { object.ForEachComponent<MeshRenderer>(each); });
+    };
+    visit(ObjectOf(BuildingOf(key)), [&](MeshRenderer& mesh) {
+      const Bounds b = mesh.WorldBounds();
+      if (b.center.y + b.size.y / 2 < 0.1f) return;  // painted on the sand
+      taken.push_back({mesh.Object().PathFrom(),
+                       {b.center.x - b.size.x / 2, b.center.z - b.size.z / 2},
+                       {b.center.x + b.size.x / 2, b.center.z + b.size.z / 2}});
+    });
+    const std::string name = key._Name().substr(key._Name().find('/') + 1);
+    if (SceneObject* solids = Scenes::Active()->Find(name + " Solids")) {
+      solids->ForEachInHierarchy(false, [&](SceneObject& object) {
+        object.ForEachComponent<BoxCollider>([&](const BoxCollider& box) {
+          const Vec3 low = object.TransformPoint(box.center - box.size / 2.0f);
+          const Vec3 high = object.TransformPoint(box.center + box.size / 2.0f);
+          taken.push_back({object.PathFrom(),
+                           {std::min(low.x, high.x), std::min(low.z, high.z)},
+                           {std::max(low.x, high.x), std::max(low.z, high.z)}});
+        });
+      });
+    }
+    return taken;
+  }
+  static float Radius() {
+    const CharacterController& body = *ThePlayer().Get<CharacterControllerRef>().instance;
+    return body.radius * body.Object().WorldScale().x;
+  }
+  static Vec2 Feet() { return {PositionOf(ThePlayer()).x, PositionOf(ThePlayer()).z}; }
+};
+
+// Seen from the camera, the player stands in front of the building: on the side of the pay zone, and on the camera's
+// side of what stands on the pay zone itself.
+TEST_F(BoughtRoundThePlayerTest, TheBuildingAppearsBehindWhoeverStandsOnItsPayZone) {
+  std::vector<KNTag> keys;
+  Start();
+  for (const Entity zone : All<PayZone>()) keys.push_back(zone.Get<PayZone>().knTag);
+  std::erase(keys, KNTags::Buildings__Boat);  // it would sail away
+  const std::vector<KNTag> purchases = keys;
+  std::erase_if(keys, [](KNTag key) { return !The<BuildingsService>().HasElement(key); });
+  // Where the player stands while paying, from the middle of the zone to the edges of its trigger.
+  const Vec2 places[] = {{0, 0},     {0, -0.9f},   {0, -1.9f},    {0, 0.9f},     {0, 1.3f},     {0.9f, 0},
+                         {-0.9f, 0}, {0.9f, 1.2f}, {-0.9f, 1.2f}, {0.9f, -0.9f}, {-0.9f, -0.9f}};
+  int failed = 0, tried = 0;
+  for (const KNTag key : keys) {
+    std::vector<KNTag> others = purchases;
+    std::erase(others, key);
+    SaveService().RemoveAll();
+    Start({.bought = others, .task = kTasksDone, .cash = 100000});
+    const Vec3 zone = PositionOf(PayZoneOf(key));
+    const Vec2 front(zone.x, zone.z);
+    for (const Vec2& place : places) {
+      const Vec2 start = front + place;
+      PutPlayerAt(Vec3(start.x, 0, start.y));
+      if (&place == &places[0]) {
+        ASSERT_TRUE(RunUntil([&] { return The<BuildingsService>().IsUnlock(key); }, 30)) << key._Name();
+      } else {  // it appears once more, as it does for a second price line
+        The<BuildingsService>().Pay(key, KNTags::Items__Cash, 0);
+      }
+      RunFor(0.5f);
+      const Vec2 feet = Feet();
+      bool clear = true;
+      for (const Taken& taken : TakenBy(key)) {
+        // What it stood in is now behind it; it may stand beside the rest.
+        const bool stoodIn = taken.DistanceFrom(start) < Radius();
+        const bool behind = !stoodIn || (taken.Holds(front) ? feet.y < taken.min.y : !taken.Crosses(feet, front));
+        if (taken.DistanceFrom(feet) < Radius() - 0.01f || !behind) {
+          ADD_FAILURE() << key._Name() << " bought with the player at " << place.x << ", " << place.y
+                        << " from its zone: the player stands at " << feet.x - front.x << ", " << feet.y - front.y
+                        << ", in or beyond " << taken.what;
+          clear = false;
+          break;
+        }
+      }
+      EXPECT_LT(glm::distance(feet, start), 3.5f) << key._Name();
+      failed += !clear;
+      ++tried;
+      // The next appearance finds the building gone, as it was before it was bought.
+      ObjectOf(BuildingOf(key)).SetActive(false);
+      const std::string name = key._Name().substr(key._Name().find('/') + 1);
+      if (SceneObject* solids = Scenes::Active()->Find(name + " Solids")) solids->SetActive(false);
+      RunFrames();
+    }
+  }
+  EXPECT_EQ(failed, 0) << "of " << tried;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "game/features/common/effects.h"
 #include "game/features/interaction_zone/occupancy.h"
+#include "game/features/pay_zone/clearing.h"
 
 namespace sandbar {
 namespace {
@@ -55,13 +56,20 @@ void UnlockBuildingsSystem::UnlockBuilding(KNTag key) {
   for (auto [entity, building] : _placed) {
     if (building.knTag != key) continue;
     SceneObject& object = ObjectOf(entity);
+    const ObjectsEnabling* linked = entity.Find<ObjectsEnabling>();
+    object.SetLocalScale(Vec3(1));  // where it will stand once it has popped in
+    const std::vector<Plot> plots = PlotsOf(object, linked);
     object.SetLocalScale(Vec3(0));
     object.SetActive(true);
     Tweens::Scale(object, Vec3(1), kPopSeconds).SetEase(Ease::OutBack);
 
-    if (const ObjectsEnabling* linked = entity.Find<ObjectsEnabling>()) {
+    if (linked) {
       SetAllActive(linked->objectsToEnable, true);
       SetAllActive(linked->objectsToDisable, false);
+    }
+    // It appears round whoever stands where it now stands, who steps out in front of it, where it was paid for.
+    for (auto [walker, body] : _walkers) {
+      if (body.instance) StandClear(*body.instance, plots, object.Position());
     }
     if (const BuildingUnlockVFX* effect = entity.Find<BuildingUnlockVFX>()) Replay(*effect->vfx);
     _vibrations->PlayVibro(HapticPreset::LightImpact);

@@ -3,6 +3,7 @@
 #include "game/features/drop/components.h"
 #include "game/features/interaction_zone/components.h"
 #include "game/features/pay_zone/purchases.h"
+#include "game/features/player/components.h"
 #include "game/features/spawn_objects/spawner.h"
 #include "game/services/audio_service.h"
 #include "game/services/item_service.h"
@@ -34,6 +35,7 @@ class UnlockBuildingsSystem final : public KNECSSystem {
 
   Filter<Building> _placed;
   Filter<PayZone> _zones;
+  Filter<CharacterControllerRef> _walkers;
   Injected<BuildingsService> _buildings;
   Injected<VibrationsService> _vibrations;
 };

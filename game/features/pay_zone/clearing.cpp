@@ -1,0 +1,150 @@
+#include "game/features/pay_zone/clearing.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+
+#include "platform/graphics/camera.h"
+#include "platform/graphics/mesh_renderer.h"
+#include "platform/physics/physics.h"
+#include "platform/scene/layers.h"
+
+namespace sandbar {
+namespace {
+
+constexpr float kPaintedHeight = 0.1f;  // what is lower is painted on the sand, as outlines and mats are
+constexpr float kGap = 0.02f;           // between the walker and what it is set clear of
+constexpr float kFurthest = 3;          // metres beyond the building that are searched for room
+constexpr float kSearchStep = 0.05f;
+
+Plot PlotOf(const Bounds& bounds) {
+  const Vec3 low = bounds.center - bounds.Extents(), high = bounds.center + bounds.Extents();
+  return {Vec2(low.x, low.z), Vec2(high.x, high.z)};
+}
+
+Plot PlotOf(const std::array<Vec3, 8>& corners) {
+  Plot plot{Vec2(corners[0].x, corners[0].z), Vec2(corners[0].x, corners[0].z)};
+  for (const Vec3& corner : corners) {
+    plot.min = glm::min(plot.min, Vec2(corner.x, corner.z));
+    plot.max = glm::max(plot.max, Vec2(corner.x, corner.z));
+  }
+  return plot;
+}
+
+std::array<Vec3, 8> Corners(const SceneObject& object, Vec3 center, Vec3 size) {
+  std::array<Vec3, 8> corners;
+  for (int i = 0; i < 8; ++i) {
+    const Vec3 sign(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+    corners[i] = object.TransformPoint(center + sign * size * 0.5f);
+  }
+  return corners;
+}
+
+// The walk prunes what is switched off, as the building's own flag is about to be switched on.
+void VisitActive(SceneObject& object, const std::function<void(SceneObject&)>& visit) {
+  visit(object);
+  for (const auto& child : object.Children()) {
+    if (child->IsActive()) VisitActive(*child, visit);
+  }
+}
+
+// The unit step along one axis of the sand by which one leaves `plot` toward `front`.
+Vec2 WayFrom(const Plot& plot, Vec2 front) {
+  const Vec2 beyond(front.x > plot.max.x   ? front.x - plot.max.x
+                    : front.x < plot.min.x ? front.x - plot.min.x
+                                           : 0,
+                    front.y > plot.max.y   ? front.y - plot.max.y
+                    : front.y < plot.min.y ? front.y - plot.min.y
+                                           : 0);
+  if (beyond == Vec2(0)) {
+    const Camera* camera = Camera::Main();
+    const Vec3 eye = camera ? camera->Object().Position() : Vec3(front.x, 0, front.y) - kForward;
+    const Vec2 toward = Vec2(eye.x, eye.z) - (plot.min + plot.max) * 0.5f;
+    return std::abs(toward.x) > std::abs(toward.y) ? Vec2(std::copysign(1.0f, toward.x), 0)
+                                                   : Vec2(0, std::copysign(1.0f, toward.y));
+  }
+  return std::abs(beyond.x) > std::abs(beyond.y) ? Vec2(std::copysign(1.0f, beyond.x), 0)
+                                                 : Vec2(0, std::copysign(1.0f, beyond.y));
+}
+
+// Past the side of `plot` that `way` leaves by.
+Vec2 Past(const Plot& plot, Vec2 feet, Vec2 way, float radius) {
+  const float reach = radius + kGap;
+  if (way.x > 0) feet.x = std::max(feet.x, plot.max.x + reach);
+  if (way.x < 0) feet.x = std::min(feet.x, plot.min.x - reach);
+  if (way.y > 0) feet.y = std::max(feet.y, plot.max.y + reach);
+  if (way.y < 0) feet.y = std::min(feet.y, plot.min.y - reach);
+  return feet;
+}
+
+bool IsUnder(const SceneObject& object, const SceneObject& top) {
+  for (const SceneObject* at = &object; at; at = at->Parent()) {
+    if (at == &top) return true;
+  }
+  return false;
+}
+
+bool IsFree(const CharacterController& walker, Vec3 feet) {
+  const SceneObject& object = walker.Object();
+  const float scale = object.WorldScale().x, radius = walker.radius * scale;
+  const Vec3 middle = feet + walker.center * scale, reach(0, std::max(0.0f, walker.height * scale / 2 - radius), 0);
+  std::array<Handle<Collider>, 16> hits;
+  const int count =
+      Physics::OverlapCapsule(middle - reach, middle + reach, radius, hits, Layers::Meeting(object.Layer()));
+  return std::none_of(hits.begin(), hits.begin() + count, [&](const Handle<Collider>& hit) {
+    return hit && !hit->isTrigger && !IsUnder(hit->Object(), object);
+  });
+}
+
+}  // namespace
+
+float Plot::DistanceFrom(Vec2 point) const {
+  const Vec2 outside = glm::max(Vec2(0), glm::max(min - point, point - max));
+  return std::hypot(outside.x, outside.y);
+}
+
+std::vector<Plot> PlotsOf(SceneObject& building, const ObjectsEnabling* linked) {
+  std::vector<Plot> plots;
+  const float ground = building.Position().y;
+  VisitActive(building, [&](SceneObject& object) {
+    object.ForEachComponent<MeshRenderer>([&](const MeshRenderer& mesh) {
+      const Bounds bounds = mesh.WorldBounds();
+      if (bounds.center.y + bounds.size.y / 2 - ground > kPaintedHeight) plots.push_back(PlotOf(bounds));
+    });
+  });
+  if (!linked) return plots;
+  for (const ObjectRef part : linked->objectsToEnable) {
+    VisitActive(*part, [&](SceneObject& object) {
+      object.ForEachComponent<BoxCollider>([&](const BoxCollider& box) {
+        if (!box.isTrigger) plots.push_back(PlotOf(Corners(object, box.center, box.size)));
+      });
+    });
+  }
+  return plots;
+}
+
+void StandClear(CharacterController& walker, const std::vector<Plot>& plots, Vec3 front) {
+  SceneObject& object = walker.Object();
+  const float radius = walker.radius * object.WorldScale().x;
+  const Vec3 start = object.Position();
+  const auto isOn = [&](Vec2 feet) {
+    return std::ranges::find_if(plots, [&](const Plot& plot) { return plot.DistanceFrom(feet) < radius; });
+  };
+  Vec2 feet(start.x, start.z);
+  auto on = isOn(feet);
+  if (on == plots.end()) return;
+  // One way for all, so that leaving one part never leads into another part or back.
+  const Vec2 way = WayFrom(*on, Vec2(front.x, front.z));
+  for (size_t moves = 0; on != plots.end() && moves <= plots.size(); ++moves, on = isOn(feet)) {
+    feet = Past(*on, feet, way, radius);
+  }
+  const auto at = [&](Vec2 place) { return Vec3(place.x, start.y, place.y); };
+  for (float further = 0; further <= kFurthest; further += kSearchStep) {
+    const Vec2 place = feet + way * further;
+    if (isOn(place) == plots.end() && IsFree(walker, at(place))) return object.SetPosition(at(place));
+  }
+  object.SetPosition(at(feet));
+}
+
+}  // namespace sandbar
