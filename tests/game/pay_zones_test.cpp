@@ -240,9 +240,14 @@ TEST_F(BoughtRoundThePlayerTest, TheBuildingAppearsBehindWhoeverStandsOnItsPayZo
   std::erase(keys, KNTags::Buildings__Boat);  // it would sail away
   const std::vector<KNTag> purchases = keys;
   std::erase_if(keys, [](KNTag key) { return !The<BuildingsService>().HasElement(key); });
-  // Where the player stands while paying, from the middle of the zone to the edges of its trigger.
-  const Vec2 places[] = {{0, 0},     {0, -0.9f},   {0, -1.9f},    {0, 0.9f},     {0, 1.3f},     {0.9f, 0},
-                         {-0.9f, 0}, {0.9f, 1.2f}, {-0.9f, 1.2f}, {0.9f, -0.9f}, {-0.9f, -0.9f}};
+  // Where the player stands while paying, from the middle of the zone to the edges of its trigger, and a few
+  // centimetres nearer and farther.
+  std::vector<Vec2> places;
+  for (const Vec2& place :
+       {Vec2(0, 0), Vec2(0, -0.9f), Vec2(0, -1.9f), Vec2(0, 0.9f), Vec2(0, 1.3f), Vec2(0.9f, 0), Vec2(-0.9f, 0),
+        Vec2(0.9f, 1.2f), Vec2(-0.9f, 1.2f), Vec2(0.9f, -0.9f), Vec2(-0.9f, -0.9f)}) {
+    for (const float nearer : {0.0f, -0.04f, 0.04f}) places.push_back(place + Vec2(0, nearer));
+  }
   int failed = 0, tried = 0;
   for (const KNTag key : keys) {
     std::vector<KNTag> others = purchases;

@@ -7,7 +7,6 @@
 #include "framework/types.h"
 #include "game/sandbar.h"
 #include "platform/content/asset.h"
-#include "platform/content/content_file.h"
 #include "tests/support/engine_test.h"
 
 namespace sandbar {
@@ -17,9 +16,6 @@ using VocabularyTest = EngineTest;
 
 TEST_F(VocabularyTest, TheConstantsAreWhatTheDatabasesGenerate) {
   content.CopyFrom(BuiltContent());
-  // Only the identifiers matter here, and not what the pools are filled with.
-  content.Write("databases/pools.json",
-                std::regex_replace(ReadContentFile("databases/pools.json"), std::regex(R"("prototypes/\w+")"), "null"));
   RegisterFrameworkTypes();
   std::vector<KNGenerationData> classes;
   for (const std::string name : {"events", "pools", "scenes", "tags", "ui"}) {

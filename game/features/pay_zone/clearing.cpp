@@ -49,6 +49,12 @@ void VisitActive(SceneObject& object, const std::function<void(SceneObject&)>& v
   }
 }
 
+// The unit step along the axis of the sand that leads most that way.
+Vec2 AxisToward(Vec2 heading) {
+  return std::abs(heading.x) > std::abs(heading.y) ? Vec2(std::copysign(1.0f, heading.x), 0)
+                                                   : Vec2(0, std::copysign(1.0f, heading.y));
+}
+
 // The unit step along one axis of the sand by which one leaves `plot` toward `front`.
 Vec2 WayFrom(const Plot& plot, Vec2 front) {
   const Vec2 beyond(front.x > plot.max.x   ? front.x - plot.max.x
@@ -60,12 +66,9 @@ Vec2 WayFrom(const Plot& plot, Vec2 front) {
   if (beyond == Vec2(0)) {
     const Camera* camera = Camera::Main();
     const Vec3 eye = camera ? camera->Object().Position() : Vec3(front.x, 0, front.y) - kForward;
-    const Vec2 toward = Vec2(eye.x, eye.z) - (plot.min + plot.max) * 0.5f;
-    return std::abs(toward.x) > std::abs(toward.y) ? Vec2(std::copysign(1.0f, toward.x), 0)
-                                                   : Vec2(0, std::copysign(1.0f, toward.y));
+    return AxisToward(Vec2(eye.x, eye.z) - (plot.min + plot.max) * 0.5f);
   }
-  return std::abs(beyond.x) > std::abs(beyond.y) ? Vec2(std::copysign(1.0f, beyond.x), 0)
-                                                 : Vec2(0, std::copysign(1.0f, beyond.y));
+  return AxisToward(beyond);
 }
 
 // Past the side of `plot` that `way` leaves by.
