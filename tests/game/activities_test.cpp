@@ -151,7 +151,7 @@ TEST_F(ActivitiesTest, ASurferBuysABoardChangesAndIsLiftedByAWave) {
   ExpectChangeOfClothes(buyer);
   AwaitFacility<SurfPoint>(buyer);
 
-  const SceneObject& graphic = *buyer.Get<GraphicTransformRef>().instance;
+  SceneObject& graphic = *buyer.Get<GraphicTransformRef>().instance;
   const SceneObject& board = *buyer.Get<SurfboardGraphicRef>().instance;
   const Animator& animator = *buyer.Get<AnimatorRef>().instance;
   ASSERT_TRUE(RunUntil([&] { return animator.GetBool(AnimatorHashStrings::Surfing_b); }, kLongEnough));
@@ -161,7 +161,14 @@ TEST_F(ActivitiesTest, ASurferBuysABoardChangesAndIsLiftedByAWave) {
   EXPECT_NEAR(board.Position().y, graphic.Position().y, 1e-3f);
   EXPECT_EQ(LoadOf(buyer), 0);
 
-  ASSERT_TRUE(RunUntil([&] { return !buyer.Has<InteractWithWave>(); }, kLongEnough));
+  // A rough sea keeps it tilted to the last: on the sand it stands upright again all the same.
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (!buyer.Has<InteractWithWave>()) return true;
+        graphic.SetLocalRotation(FromEuler({30, 0, 0}));
+        return false;
+      },
+      kLongEnough));
   EXPECT_THAT(graphic.Position(), IsNear(PositionOf(buyer)));
   EXPECT_THAT(graphic.Up(), IsNear(kUp));
   EXPECT_FALSE(board.IsActive());

@@ -56,6 +56,20 @@ TEST_F(HudViewsTest, TheWalletRollsToItsCountWhileItsScreenIsShown) {
   EXPECT_EQ(TextOf("Wallet/Count"), "123459");
 }
 
+// Earnings that complete no task send no reward to refresh it: the count follows its screen's requests alone.
+TEST_F(HudViewsTest, TheWalletCountsFromItsScreensShowUntilItsClose) {
+  Earn(3);
+  RunFor(1);
+  EXPECT_EQ(TextOf("Wallet/Count"), "3");
+  UI().CloseScreen(KNScreens::Screens__Game);
+  Earn(4);
+  RunFor(1);
+  EXPECT_EQ(TextOf("Wallet/Count"), "3");
+  UI().ShowScreen(KNScreens::Screens__Game);
+  RunFor(1);
+  EXPECT_EQ(TextOf("Wallet/Count"), "7");
+}
+
 TEST_F(HudViewsTest, AWarmFrameOfSteeringAndCountingAllocatesNothing) {
   FinishTwoTasks();
   Touches::Down({270, 400});

@@ -132,6 +132,20 @@ TEST_F(StaffTest, ACleanerFillsItsHandsBeforeItGoesToTheBin) {
   EXPECT_THAT(All<SelectedAsTarget>(), IsEmpty());
 }
 
+// A capacity of -1 is no limit: such a cleaner is never full, and takes the trash of every dirty room to the bin.
+TEST_F(StaffTest, ACleanerWithoutACapacityLimitCleansEveryRoomBeforeItGoesToTheBin) {
+  StartWithNothingToDo();
+  SetStaffValue(KNTags::Upgrade_Parameters__Stack_Capacity, kNoLimit);
+  const int& cleaned = CountEvents(KNEvents::Game__Changing_Room_Cleaned);
+  const int& binned = CountEvents(KNEvents::Game__Item_Dropped, KNTags::Items__Trash);
+  for (int i = 0; i < 3; ++i) All<ChangingRoom>().at(i).Add<Dirty>();
+  const Entity assistant = EmployAssistant();
+  ASSERT_TRUE(RunUntil([&] { return binned > 0; }, kLongEnough));
+  EXPECT_EQ(cleaned, 3);
+  ASSERT_TRUE(RunUntil([&] { return assistant.Has<Relax>(); }, kLongEnough));
+  EXPECT_EQ(binned, 3);
+}
+
 TEST_F(StaffTest, AnAssistantReachesEverythingThatGetsDirty) {
   StartWithNothingToDo();
   const int& jetSkis = CountEvents(KNEvents::Game__Jet_Ski_Cleaned);
