@@ -94,5 +94,52 @@ TEST(KillTest, EverySaveThatReturnedIsKeptAndTheGameCanBeFinished) {
   fmt::print("{}", lastLife.Output());
 }
 
+constexpr std::string_view kCashKey = "Item_Items/Cash";
+
+int CashIn(const StoredValues& values) {
+  const auto found = values.find(kCashKey);
+  return found == values.end() ? 0 : std::stoi(std::get<std::string>(found->second));
+}
+
+// Kills the game from inside at the first save that follows one which took cash, which is where the purchase that took
+// it is being booked. It says what was held before.
+class KillerAtPurchase final : public Tracked {
+ public:
+  KillerAtPurchase() { Preferences::ValueSet().Add(this, &KillerAtPurchase::OnValueSet); }
+
+ private:
+  void OnValueSet(const StoredValues& values) {
+    const int cash = CashIn(values);
+    if (_held) {
+      fmt::print(stderr, "held {}, then saving {}\n", *_held, Describe(values));
+      std::raise(SIGKILL);
+    }
+    if (cash < _cash) _held = _cash;
+    _cash = cash;
+  }
+
+  int _cash = 0;
+  std::optional<int> _held;
+};
+
+// The first thing that the game buys is paid for at a pay zone, one drop after another. Each drop takes the cash and
+// books it in one go: a kill between the two, were they saved apart, would leave the cash taken and nothing paid.
+TEST(KillTest, AKillAsADropIsSavedLeavesTheCashThatItWouldHavePaid) {
+  const TemporaryDirectory saves;
+  Process game([&] {
+    Engine engine({.contentDirectory = BuiltContent(), .saveDirectory = saves.Path(), .seed = 1});
+    KillerAtPurchase killer;
+    StartGame();
+    for (Playthrough play(engine, 30);;) play.Step();
+    return 0;
+  });
+  ASSERT_EQ(game.ExitCode(), 128 + SIGKILL) << game.Output();
+
+  const std::string& said = game.Output();
+  const size_t held = said.rfind("held ");
+  ASSERT_NE(held, std::string::npos) << said;
+  EXPECT_EQ(CashIn(StoredIn(saves)), std::stoi(said.substr(held + 5))) << said.substr(held);
+}
+
 }  // namespace
 }  // namespace sandbar
