@@ -71,6 +71,13 @@ struct Heard {
     return both;
   }
 
+  // The greatest gap between a sample and the same one of another as long.
+  float GreatestDifference(const Heard& other) const {
+    float difference = 0;
+    for (size_t i = 0; i < samples.size(); ++i) difference = std::max(difference, std::abs(samples[i] - other.samples[i]));
+    return difference;
+  }
+
   float Rms() const {
     double sum = 0;
     for (float sample : samples) sum += sample * sample;
@@ -165,12 +172,16 @@ TEST_F(AudioDeviceTest, APlacedSoundComesFromItsSideAndFadesUpToItsMaximumDistan
   EXPECT_NEAR(heardFrom(50.0f * kForward).Peak() / full, 1 / 8.0, 0.01);
 }
 
-// Each change falls part-way through a cycle, where a plain cut would be a step of most of the peak.
+// Each change falls part-way through a cycle, where a plain cut would be a step of most of the peak. The restart is a
+// third of the loop away from where it had got to, too far to run on: it is heard from the beginning, as at first.
 TEST_F(AudioDeviceTest, RestartingPausingStoppingAndDestroyingDoNotClick) {
-  AudioSource& source = Play("hum", true);
-  const float peak = Listen(40).Peak();
+  Synthesize("drone", 1);
+  AudioSource& source = Play("drone", true);
+  const Heard first = Listen(40);
+  const float peak = first.Peak();
   source.Play();
-  EXPECT_NEAR(ListenOnceSettled(8).Peak(), peak, 0.01f);
+  const Heard again = ListenOnceSettled(8);
+  EXPECT_LT(again.GreatestDifference(first.Part(5 * kFramesInGameFrame, again.Frames())), 0.01f * peak);
   SetPaused(true);
   EXPECT_EQ(ListenOnceSettled().Peak(), 0);
   SetPaused(false);
@@ -252,11 +263,7 @@ TEST_F(AudioDeviceTest, TheMusicRunsOnAcrossItsSeamAndARestartThereIsNotHeard) {
   for (int restart : {early, late}) {
     const Heard expected = looped.Part(restart * kFramesInGameFrame, 12 * kFramesInGameFrame);
     const Heard heard = restarted.Part(restart * kFramesInGameFrame, 12 * kFramesInGameFrame);
-    float difference = 0;
-    for (size_t i = 0; i < heard.samples.size(); ++i) {
-      difference = std::max(difference, std::abs(heard.samples[i] - expected.samples[i]));
-    }
-    EXPECT_LT(difference, 0.01f * expected.Peak()) << "restarted at frame " << restart;
+    EXPECT_LT(heard.GreatestDifference(expected), 0.01f * expected.Peak()) << "restarted at frame " << restart;
   }
 }
 
