@@ -1,5 +1,7 @@
 #include "game/services/audio_service.h"
 
+#include <cmath>
+
 #include "framework/ui/kn_ui_service.h"
 #include "platform/core/time.h"
 
@@ -49,7 +51,12 @@ void AudioService::ClearData() {
   _busyAudioSources.clear();
 }
 
-void AudioService::PlayMusic() {
+void AudioService::PlayMusic() { PlayMusicFrom(0); }
+
+// The music source runs on the real time of each frame, which a long frame does not cap as it caps the game's clock. So
+// the timer runs on unscaled time, for what is left of the track, and the next track starts as far into it as this one
+// has run past its end: where this one's source stands, when the next is the same, so that a loop runs on unheard.
+void AudioService::PlayMusicFrom(double seconds) {
   if (!_settingsService->IsMusic()) return;
   StopMusic();
   const AudioData data = _audioDatabase->GetAudioData(_musicTags.at(_currentMusicIndex));
@@ -57,13 +64,20 @@ void AudioService::PlayMusic() {
   _musicAudioSource->pitch = 1;
   _musicAudioSource->clip = data.audioClip;
   if (data.customVolume) _musicAudioSource->volume = data.volume;
-  _musicAudioSource->Play();
   // A track without a clip gives way to the next in the next frame.
-  const float length = data.audioClip ? data.audioClip->Length() : 0;
-  _playNextMusicTween = Tweens::NewSequence(*this).AppendInterval(length).AppendCallback([this] {
-    _currentMusicIndex = (_currentMusicIndex + 1) % _musicTags.size();
-    PlayMusic();
-  });
+  const double length = data.audioClip ? data.audioClip->Length() : 0;
+  const double from = length > 0 ? std::fmod(seconds, length) : 0;
+  _musicAudioSource->PlayFrom(from);
+  _musicStartedAt = Time::RealtimeSinceStartup() - from;
+  const auto left = static_cast<float>(length - from);
+  _playNextMusicTween = Tweens::NewSequence(*this)
+                            .AppendInterval(left)
+                            .AppendCallback([this, length] {
+                              const double overrun = Time::RealtimeSinceStartup() - _musicStartedAt - length;
+                              _currentMusicIndex = (_currentMusicIndex + 1) % _musicTags.size();
+                              PlayMusicFrom(std::max(overrun, 0.0));
+                            })
+                            .SetUnscaledTime();
 }
 
 void AudioService::StopMusic() {

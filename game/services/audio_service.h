@@ -53,6 +53,7 @@ class AudioService final : public IKNService {
   void StopMusic();
 
  private:
+  void PlayMusicFrom(double seconds);
   void PlayButtonSound(KNButton);
   void OnSFXSettingsChanged(bool state);
   void OnMusicSettingsChanged(bool state);
@@ -86,6 +87,7 @@ class AudioService final : public IKNService {
   std::vector<KNTag> _musicTags{KNTags::Music__Music_1};
   size_t _currentMusicIndex = 0;
   Tween _playNextMusicTween;
+  double _musicStartedAt = 0;  // the real time since start-up at which the track was, or would have been, at its start
 };
 
 }  // namespace sandbar

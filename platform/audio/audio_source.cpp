@@ -12,6 +12,11 @@ void AudioSource::Play() {
   if (IsActiveAndEnabled()) _playing = clip;
 }
 
+void AudioSource::PlayFrom(double seconds) {
+  Play();
+  if (_playing && seconds > 0 && seconds < _playing->Length()) _position = seconds;
+}
+
 void AudioSource::Stop() {
   _playing = {};
   _position = 0;

@@ -28,6 +28,8 @@ class AudioSource : public Component {
 
   // Starts from the beginning. Nothing plays without a clip, or while the source is not active and enabled.
   void Play();
+  // Starts so many seconds into the clip; from the beginning when that is not within it.
+  void PlayFrom(double seconds);
   void Stop();
   bool IsPlaying() const { return static_cast<bool>(_playing); }
 

@@ -3,6 +3,7 @@
 #include "game/services/audio_service.h"
 #include "game/services/input_service.h"
 #include "game/services/vibrations_service.h"
+#include "platform/devices/audio_device.h"
 #include "tests/game/services_test.h"
 
 namespace sandbar {
@@ -91,6 +92,64 @@ TEST_F(FeedbackTest, MusicWithoutAClipIsTriedAgain) {
   const auto& music = ComponentOn<AudioSource>("[MUSIC_AUDIO_SOURCE]");
   EXPECT_TRUE(RunUntil([&, take = music.Take()] { return music.Take() != take; })) << "the next track is tried";
   EXPECT_FALSE(music.IsPlaying());
+}
+
+// A device's mixer runs on the real length of each frame, as the music's source does, also over a frame that the game's
+// clock counts as shorter or faster. The timer that restarts the track at its end is kept in step with the source, so
+// that the music runs on across its seam, unheard, as a loop that is left to itself.
+TEST_F(FeedbackTest, TheMusicRunsOnAcrossItsSeamAfterALongFrameOrAtAnotherTimeScale) {
+  Write("databases/audio", R"({"type": "AudioDatabase", "audioDatas": [
+      {"tag": <Music/Music 1>, "audioClip": "sounds/beach_waves_1"}]})");
+  Start();
+  SettingsService& settings = The<SettingsService>();
+  AudioDevice device{AudioDevice::Output::Loopback};
+  const Asset<AudioClip> track = ComponentOn<AudioSource>("[MUSIC_AUDIO_SOURCE]").clip;
+  constexpr double kLongFrameAt = 3.5;  // seconds
+  // Left and right by turns, for so many seconds, with one frame of the given length on the way.
+  const auto listen = [&](double seconds, float longFrame = kFrame) {
+    std::vector<float> heard;
+    for (double time = 0; time < seconds;) {
+      const float frame = time < kLongFrameAt && time + kFrame >= kLongFrameAt ? longFrame : kFrame;
+      const size_t samples = 2 * RoundToInt(frame * AudioDevice::kLoopbackRate);
+      device.Update();
+      heard.resize(heard.size() + samples);
+      device.Render(std::span(heard).last(samples));
+      engine->Frame(frame);
+      time += frame;
+    }
+    return heard;
+  };
+  const auto settle = [&] { listen(0.2); };
+
+  const struct { float longFrame, timeScale; } cases[] = {{kFrame, 1}, {0.3f, 1}, {0.62f, 1}, {2.5f, 1}, {kFrame, 4}};
+  for (const auto [longFrame, timeScale] : cases) {
+    SCOPED_TRACE(fmt::format("a frame of {} s at a time scale of {}", longFrame, timeScale));
+    Time::SetScale(timeScale);
+    settings.SetMusicState(false);
+    settle();
+    settings.SetMusicState(true);
+    const std::vector<float> music = listen(track->Length() + 2.5, longFrame);
+    settings.SetMusicState(false);
+    settle();
+    auto& loop = SceneObject::Create("Loop").AddComponent<AudioSource>();
+    loop.clip = track;
+    loop.loop = true;
+    loop.Play();
+    const std::vector<float> looped = listen(track->Length() + 2.5, longFrame);
+    loop.Object().Destroy();
+    settle();
+
+    ASSERT_EQ(music.size(), looped.size());
+    float peak = 0;
+    for (float sample : looped) peak = std::max(peak, std::abs(sample));
+    ASSERT_GT(peak, 0.05f);
+    const auto apart =
+        std::ranges::mismatch(music, looped, [&](float a, float b) { return std::abs(a - b) < 0.01f * peak; });
+    EXPECT_TRUE(apart.in1 == music.end())
+        << "apart from " << (apart.in1 - music.begin()) / 2.0 / AudioDevice::kLoopbackRate << " s on, by "
+        << std::abs(*apart.in1 - *apart.in2) / peak << " of the peak";
+  }
+  Time::SetScale(1);
 }
 
 TEST(InputServiceTest, ATouchBecomesADirection) {
