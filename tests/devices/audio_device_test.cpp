@@ -74,7 +74,8 @@ struct Heard {
   // The greatest gap between a sample and the same one of another as long.
   float GreatestDifference(const Heard& other) const {
     float difference = 0;
-    for (size_t i = 0; i < samples.size(); ++i) difference = std::max(difference, std::abs(samples[i] - other.samples[i]));
+    for (size_t i = 0; i < samples.size(); ++i)
+      difference = std::max(difference, std::abs(samples[i] - other.samples[i]));
     return difference;
   }
 
