@@ -50,6 +50,22 @@ class StaffTest : public BeachTest {
     return courier;
   }
 
+  // Of three dirty rooms, an assistant of this capacity cleans so many before its first walk to the bin, and the rest
+  // after it.
+  void ExpectRoomsCleanedBeforeTheBin(float capacity, int rooms) {
+    StartWithNothingToDo();
+    SetStaffValue(KNTags::Upgrade_Parameters__Stack_Capacity, capacity);
+    const int& cleaned = CountEvents(KNEvents::Game__Changing_Room_Cleaned);
+    const int& binned = CountEvents(KNEvents::Game__Item_Dropped, KNTags::Items__Trash);
+    for (int i = 0; i < 3; ++i) All<ChangingRoom>().at(i).Add<Dirty>();
+    const Entity cleaner = EmployAssistant();
+    ASSERT_TRUE(RunUntil([&] { return binned > 0; }, kLongEnough));
+    EXPECT_EQ(cleaned, rooms);
+    ASSERT_TRUE(RunUntil([&] { return cleaner.Has<Relax>(); }, kLongEnough));
+    EXPECT_EQ(binned, 3);
+    EXPECT_THAT(All<SelectedAsTarget>(), IsEmpty());
+  }
+
   bool BoardsGetRestocked() {
     const Entity pile = PileOf(KNTags::Items__Surfboard);
     return RunUntil([&] { return !HasRoom(pile.Get<Stack>()) && All<Courier>().empty(); }, 4 * kLongEnough);
@@ -118,32 +134,11 @@ TEST_F(StaffTest, AnAssistantBackFromItsPoolHasNoRoleAndWalks) {
   EXPECT_TRUE(RunUntil([] { return All<Dirty>().empty(); }, kLongEnough));
 }
 
-TEST_F(StaffTest, ACleanerFillsItsHandsBeforeItGoesToTheBin) {
-  StartWithNothingToDo();
-  SetStaffValue(KNTags::Upgrade_Parameters__Stack_Capacity, 2.4f);
-  const int& cleaned = CountEvents(KNEvents::Game__Changing_Room_Cleaned);
-  const int& binned = CountEvents(KNEvents::Game__Item_Dropped, KNTags::Items__Trash);
-  for (int i = 0; i < 3; ++i) All<ChangingRoom>().at(i).Add<Dirty>();
-  const Entity cleaner = EmployAssistant();
-  ASSERT_TRUE(RunUntil([&] { return binned > 0; }, kLongEnough));
-  EXPECT_EQ(cleaned, 2);
-  ASSERT_TRUE(RunUntil([&] { return cleaner.Has<Relax>(); }, kLongEnough));
-  EXPECT_EQ(binned, 3);
-  EXPECT_THAT(All<SelectedAsTarget>(), IsEmpty());
-}
+TEST_F(StaffTest, ACleanerFillsItsHandsBeforeItGoesToTheBin) { ExpectRoomsCleanedBeforeTheBin(2.4f, 2); }
 
 // A capacity of -1 is no limit: such a cleaner is never full, and takes the trash of every dirty room to the bin.
 TEST_F(StaffTest, ACleanerWithoutACapacityLimitCleansEveryRoomBeforeItGoesToTheBin) {
-  StartWithNothingToDo();
-  SetStaffValue(KNTags::Upgrade_Parameters__Stack_Capacity, kNoLimit);
-  const int& cleaned = CountEvents(KNEvents::Game__Changing_Room_Cleaned);
-  const int& binned = CountEvents(KNEvents::Game__Item_Dropped, KNTags::Items__Trash);
-  for (int i = 0; i < 3; ++i) All<ChangingRoom>().at(i).Add<Dirty>();
-  const Entity assistant = EmployAssistant();
-  ASSERT_TRUE(RunUntil([&] { return binned > 0; }, kLongEnough));
-  EXPECT_EQ(cleaned, 3);
-  ASSERT_TRUE(RunUntil([&] { return assistant.Has<Relax>(); }, kLongEnough));
-  EXPECT_EQ(binned, 3);
+  ExpectRoomsCleanedBeforeTheBin(kNoLimit, 3);
 }
 
 TEST_F(StaffTest, AnAssistantReachesEverythingThatGetsDirty) {
