@@ -213,6 +213,16 @@ TEST_F(StaffTest, ASecondCourierAvoidsTheReservedPileAndAllPilesGetFilled) {
   EXPECT_THAT(All<Carry>(), IsEmpty());
 }
 
+// Nor is such a courier: it takes what the pile lacks from a rack that goes on making more, and brings it.
+TEST_F(StaffTest, ACourierWithoutACapacityLimitBringsWhatThePileLacks) {
+  StartWithNothingToDo();
+  SetStaffValue(KNTags::Upgrade_Parameters__Stack_Capacity, kNoLimit);
+  PileOf(KNTags::Items__Surfboard).Add<ClearStack>();
+  EmployAssistant();
+  EXPECT_TRUE(BoardsGetRestocked());
+  EXPECT_THAT(All<Carry>(), IsEmpty());
+}
+
 TEST_F(StaffTest, NoCourierGoesToARackThatIsNotBought) {
   StartQuiet(Finished(
       {KNTags::Buildings__Water_Ski_Generator, KNTags::Buildings__Bar_Food_Generator, KNTags::Workers__Porter}));

@@ -25,6 +25,12 @@ bool IsFull(Entity worker, const WorkerParametersService& parameters) {
   return limit != kNoLimit && (capacity <= static_cast<float>(LoadOf(worker)) || limit <= LoadOf(worker));
 }
 
+// One without a limit takes what the pile that it stocks lacks, or it would take from a rack that refills for ever.
+bool CarriesAllItLacks(Entity courier, Entity target, const WorkerParametersService& parameters) {
+  const Stack& pile = Linked(courier, target.Get<DropZone>().stackObject).Get<Stack>();
+  return RoundToInt(CarryingCapacity(parameters)) == kNoLimit && !HasRoom(pile, LoadOf(courier));
+}
+
 Entity TargetOf(Entity worker) { return Linked(worker, worker.Get<ActivityTarget>().target); }
 Entity SelectionOf(Entity worker) { return Linked(worker, worker.Get<Selected>().selectedPacketEntity); }
 
@@ -161,7 +167,8 @@ Courier::Sequence CourierNavigationSystem::FindStorage(Entity courier) const {
 
 Courier::Sequence CourierNavigationSystem::GoToStorage(Entity courier) const {
   const Entity pile = TargetOf(courier), storage = SelectionOf(courier);
-  if (IsFull(courier, *_parameters) || storage.Get<Stack>().Count() == 0) {
+  if (IsFull(courier, *_parameters) || storage.Get<Stack>().Count() == 0 ||
+      CarriesAllItLacks(courier, pile, *_parameters)) {
     courier.Remove<TakeCertainItem, Selected>();
     return Step::GoToTarget;
   }
