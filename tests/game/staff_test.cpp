@@ -66,6 +66,20 @@ class StaffTest : public BeachTest {
     EXPECT_THAT(All<SelectedAsTarget>(), IsEmpty());
   }
 
+  // Two piles run out: the second of two couriers passes over the one that the first has reserved, and both get filled.
+  void ExpectCouriersToShareTwoPiles(std::optional<float> capacity = {}) {
+    StartWithNothingToDo();
+    if (capacity) SetStaffValue(KNTags::Upgrade_Parameters__Stack_Capacity, *capacity);
+    const Entity boards = PileOf(KNTags::Items__Surfboard), skis = PileOf(KNTags::Items__Water_Skis);
+    for (const Entity pile : {boards, skis}) pile.Add<ClearStack>();
+    const Entity first = EmployAssistant(), second = EmployAssistant();
+    EXPECT_EQ(first.Get<ActivityTarget>().target, boards.Pack());
+    EXPECT_EQ(second.Get<ActivityTarget>().target, skis.Pack());
+    EXPECT_TRUE(BoardsGetRestocked());
+    EXPECT_FALSE(HasRoom(skis.Get<Stack>()));
+    EXPECT_THAT(All<Carry>(), IsEmpty());
+  }
+
   bool BoardsGetRestocked() {
     const Entity pile = PileOf(KNTags::Items__Surfboard);
     return RunUntil([&] { return !HasRoom(pile.Get<Stack>()) && All<Courier>().empty(); }, 4 * kLongEnough);
@@ -201,17 +215,7 @@ TEST_F(StaffTest, CleanersAddUpButAWorkerWhoIsAfterSomethingElseCleansOnlyJetSki
   }
 }
 
-TEST_F(StaffTest, ASecondCourierAvoidsTheReservedPileAndAllPilesGetFilled) {
-  StartWithNothingToDo();
-  const Entity boards = PileOf(KNTags::Items__Surfboard), skis = PileOf(KNTags::Items__Water_Skis);
-  for (const Entity pile : {boards, skis}) pile.Add<ClearStack>();
-  const Entity first = EmployAssistant(), second = EmployAssistant();
-  EXPECT_EQ(first.Get<ActivityTarget>().target, boards.Pack());
-  EXPECT_EQ(second.Get<ActivityTarget>().target, skis.Pack());
-  EXPECT_TRUE(BoardsGetRestocked());
-  EXPECT_FALSE(HasRoom(skis.Get<Stack>()));
-  EXPECT_THAT(All<Carry>(), IsEmpty());
-}
+TEST_F(StaffTest, ASecondCourierAvoidsTheReservedPileAndAllPilesGetFilled) { ExpectCouriersToShareTwoPiles(); }
 
 // Nor is such a courier: it takes what the pile lacks from a rack that goes on making more, and brings it.
 TEST_F(StaffTest, ACourierWithoutACapacityLimitBringsWhatThePileLacks) {
@@ -222,6 +226,9 @@ TEST_F(StaffTest, ACourierWithoutACapacityLimitBringsWhatThePileLacks) {
   EXPECT_TRUE(BoardsGetRestocked());
   EXPECT_THAT(All<Carry>(), IsEmpty());
 }
+
+// So it reserves all of it, and a second courier goes to another pile.
+TEST_F(StaffTest, ASecondCourierAvoidsAPileReservedByOneWithoutALimit) { ExpectCouriersToShareTwoPiles(kNoLimit); }
 
 TEST_F(StaffTest, NoCourierGoesToARackThatIsNotBought) {
   StartQuiet(Finished(

@@ -25,10 +25,14 @@ bool IsFull(Entity worker, const WorkerParametersService& parameters) {
   return limit != kNoLimit && (capacity <= static_cast<float>(LoadOf(worker)) || limit <= LoadOf(worker));
 }
 
+bool HasNoLimit(const WorkerParametersService& parameters) {
+  return RoundToInt(CarryingCapacity(parameters)) == kNoLimit;
+}
+
 // One without a limit takes what the pile that it stocks lacks, or it would take from a rack that refills for ever.
 bool CarriesAllItLacks(Entity courier, Entity target, const WorkerParametersService& parameters) {
   const Stack& pile = Linked(courier, target.Get<DropZone>().stackObject).Get<Stack>();
-  return RoundToInt(CarryingCapacity(parameters)) == kNoLimit && !HasRoom(pile, LoadOf(courier));
+  return HasNoLimit(parameters) && !HasRoom(pile, LoadOf(courier));
 }
 
 Entity TargetOf(Entity worker) { return Linked(worker, worker.Get<ActivityTarget>().target); }
@@ -154,7 +158,13 @@ Courier::Sequence CourierNavigationSystem::FindNewTarget(Entity courier) const {
   if (!pile) return Step::End;
   courier.Add<ActivityTarget>(pile);
   int& reserved = pile.SafeAdd<Carry>().count;
-  reserved = TruncateToInt(reserved + double{std::max(CarryingCapacity(*_parameters), 0.0f)});
+  if (HasNoLimit(*_parameters)) {
+    // It brings all that the pile lacks, so the reservations cover all of it, and the next courier goes elsewhere.
+    const Stack& stack = pile.Get<Stack>();
+    if (stack.maxObjStackCount != kNoLimit) reserved = stack.maxObjStackCount - stack.Count();
+  } else {
+    reserved = TruncateToInt(reserved + double{std::max(CarryingCapacity(*_parameters), 0.0f)});
+  }
   return Step::FindStorage;
 }
 
