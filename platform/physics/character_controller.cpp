@@ -13,6 +13,9 @@ constexpr float kLeastAhead = -1e-4f;  // of the motion's length squared: what g
 constexpr float kOnFace = 1e-3f;       // how near a plane a point lies that is on it
 constexpr size_t kMostCornered = 12;   // points of a shape whose faces are looked for at its corners
 constexpr float kSquare = 1e-3f;       // the cosine of an angle that is as good as square
+// Of the body's radius: how far inside a face's end a body that meets the face head-on is still aiming to pass beside
+// it. At half, a quarter of its width passes the end, and a step sideways of a quarter of its width takes it round.
+constexpr float kBesideShare = 0.5f;
 
 Vec3 Across(Vec3 motion, Vec3 normal) { return motion - normal * glm::dot(motion, normal); }
 Vec3 OnGround(Vec3 vector) { return {vector.x, 0, vector.z}; }
@@ -23,7 +26,12 @@ Vec3 OnGround(Vec3 vector) { return {vector.x, 0, vector.z}; }
 // ground and along the contact, so that it never leads into the obstacle and never lifts the body onto it: an edge
 // that lies flat is no edge to go round. A turn that would go back against the motion is no way round, for it takes
 // the other side of the corner from the one that the motion slides to.
-Vec3 AroundEdge(const Convex& obstacle, const Gap& contact, Vec3 motion) {
+// A `body` that meets a face head-on, its middle less than kBesideShare of its radius inside the face's end,
+// is aiming to pass beside it and goes round the same way, along the face toward that end; farther in, it is walking
+// into a wall and stops. It turns only where `hasRoom(aside, ahead)` finds room for it to step `aside`, clear of the
+// end, and on `ahead` from there: never along a wall that goes on in another solid, nor into a way narrower than the
+// body.
+Vec3 AroundEdge(const Convex& obstacle, const Gap& contact, Vec3 motion, const Convex& body, auto&& hasRoom) {
   const Vec3 across = Across(motion, contact.normal);
   if (obstacle.radius > 0 || obstacle.points.size() < 4 || obstacle.points.size() > kMostCornered) return across;
   const Vec3 normal = Normalized(OnGround(contact.normal)), ahead = OnGround(motion), way = Normalized(ahead);
@@ -31,12 +39,15 @@ Vec3 AroundEdge(const Convex& obstacle, const Gap& contact, Vec3 motion) {
   const Vec3 fall = Across(kUp * motion.y, contact.normal);  // up or down as far as the contact lets it
   const auto point = [&](size_t i) { return obstacle.points[i] + obstacle.offset; };
   const size_t count = obstacle.points.size();
+  const float radius = body.radius;
+  Vec3 middle = body.offset;
+  for (const Vec3& point : body.points) middle += point / static_cast<float>(body.points.size());
   Vec3 best = across;
   for (size_t i = 0; i < count; ++i) {
     for (size_t j = i + 1; j < count; ++j) {
       for (size_t k = j + 1; k < count; ++k) {
         Vec3 face = Normalized(glm::cross(point(j) - point(i), point(k) - point(i)));
-        if (face == Vec3(0) || std::abs(glm::dot(face, contact.point - point(i))) > kOnFace) continue;
+        if (face == Vec3(0)) continue;
         float least = 0, most = 0;
         for (size_t n = 0; n < count; ++n) {
           const float height = glm::dot(face, point(n) - point(i));
@@ -45,11 +56,19 @@ Vec3 AroundEdge(const Convex& obstacle, const Gap& contact, Vec3 motion) {
         }
         if (least < -kOnFace && most > kOnFace) continue;  // not a face: the shape lies on both sides
         if (most > kOnFace) face = -face;
+        // A face that the contact is not on may be the end of the face that it is on: the one beside the body.
+        const bool beside = std::abs(glm::dot(face, contact.point - point(i))) > kOnFace;
+        const float inside = -glm::dot(face, middle - point(i));  // how far the body's middle lies within the face
+        if (beside && inside > radius * kBesideShare) continue;
         const Vec3 side = Normalized(OnGround(face));
-        if (side == Vec3(0) || glm::dot(side, normal) < -kSquare || glm::dot(side, way) > kSquare) continue;
-        const Vec3 round = Normalized(Across(side, normal)) * glm::length(Across(ahead, side)) + fall;
+        if (side == Vec3(0) || glm::dot(side, normal) < -kSquare || (!beside && glm::dot(side, way) > kSquare))
+          continue;
+        const Vec3 along = Normalized(Across(side, normal));
+        const Vec3 round = along * glm::length(Across(ahead, side)) + fall;
         if (glm::dot(round, motion) < kLeastAhead * glm::dot(motion, motion)) continue;
-        if (glm::length(round) > glm::length(best)) best = round;
+        if (glm::length(round) <= glm::length(best)) continue;
+        if (beside && !hasRoom(along * (inside + radius + 2 * kSkin), way * radius)) continue;
+        best = round;
       }
     }
   }
@@ -94,7 +113,10 @@ class Surroundings {
       const std::optional<Hit> hit = FirstImpact(capsule.Moved(moved), left);
       if (!hit) return moved + left;
       moved += left * hit->impact.fraction;
-      left = AroundEdge(hit->obstacle, hit->impact.gap, left * (1 - hit->impact.fraction));
+      const Convex at = capsule.Moved(moved);
+      left = AroundEdge(
+          hit->obstacle, hit->impact.gap, left * (1 - hit->impact.fraction), at,
+          [&](Vec3 aside, Vec3 ahead) { return !FirstImpact(at, aside) && !FirstImpact(at.Moved(aside), ahead); });
     }
     return moved;
   }

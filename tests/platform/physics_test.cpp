@@ -50,6 +50,7 @@ class PhysicsTest : public EngineTest {
     int degrees;          // the heading's, in the box's own space
     float beside;         // of the line from the corner
     bool headOn;          // the line runs into a face, short of its ends, square to it
+    float inside;         // how far within the face's end a head-on line runs
   };
   // Every walk on the sand at one corner of a box of half size `half`, a degree apart, on the line through the corner
   // and on lines beside it, that sets off far enough back to meet the box.
@@ -61,9 +62,10 @@ class PhysicsTest : public EngineTest {
         const Vec3 start = aim - heading * 2.5f;
         if (OutsideOf(half, start) < reach) continue;  // it would set off inside the box
         const int across = degrees % 180 == 0 ? 0 : 2;
-        const bool headOn = degrees % 90 == 0 && std::abs(aim[across]) < half[across] - 1e-3f;
+        const float inside = half[across] - std::abs(aim[across]);
+        const bool headOn = degrees % 90 == 0 && inside > 1e-3f;
         const Vec3 world = box.TransformPoint(start);
-        visit(Walk{{world.x, 0, world.z}, box.Rotation() * heading, degrees, beside, headOn});
+        visit(Walk{{world.x, 0, world.z}, box.Rotation() * heading, degrees, beside, headOn, inside});
       }
     }
   }
@@ -240,7 +242,8 @@ TEST_F(PhysicsTest, AControllerWalkedStraightAtTheEdgeOfABoxGoesRoundIt) {
   }
 }
 
-// Neither straight at a corner nor a little beside it does the walker stop, but where it walks head-on into a face.
+// Neither straight at a corner nor a little beside it does the walker stop, but where it walks head-on into a face
+// farther inside its end than a body aiming to pass beside it would.
 TEST_F(PhysicsTest, AControllerWalkedAtOrBesideTheCornerOfABoxComesToRestOnlyHeadOnIntoAFace) {
   const Vec3 half(0.55f, 1, 0.95f);
   auto& walker = LoadWalker(Box("Crate", {0, 1, 0}, half * 2.0f, 20));
@@ -261,10 +264,50 @@ TEST_F(PhysicsTest, AControllerWalkedAtOrBesideTheCornerOfABoxComesToRestOnlyHea
     met += touched;
     if (glm::distance(path.back(), path[path.size() - 11]) > 0.002f) return;
     ++rested;
-    EXPECT_TRUE(walk.headOn) << "came to rest at " << walk.degrees << " degrees, " << walk.beside << " beside";
+    EXPECT_TRUE(walk.headOn && walk.inside > walker.radius / 2)
+        << "came to rest at " << walk.degrees << " degrees, " << walk.beside << " beside";
   });
   RecordProperty("walks", fmt::format("{} walks, {} met the crate, {} came to rest against it", walks, met, rested));
   EXPECT_GT(met, walks / 2);
+}
+
+// Walked head-on into a face a little inside its end, a body goes round the corner as one aiming to pass beside it
+// would; farther in, it stops as at a wall.
+TEST_F(PhysicsTest, AControllerWalkedHeadOnIntoAFaceNearItsEndGoesRoundTheCorner) {
+  const Vec3 half(0.55f, 1, 0.95f);
+  auto& walker = LoadWalker(Box("Crate", {0, 1, 0}, half * 2.0f, 20));
+  walker.radius = 0.35f;  // a player's, who passes beside a face's end with his middle up to half of it inside
+  const SceneObject& crate = Object("Crate");
+  const struct {
+    float inside;
+    bool passes;
+  } kLines[] = {{0, true}, {0.05f, true}, {0.1f, true}, {0.15f, true}, {0.17f, true}, {0.19f, false}, {0.3f, false}};
+  for (int axis : {0, 2}) {
+    for (const float out : {-1.0f, 1.0f}) {
+      for (const float end : {-1.0f, 1.0f}) {
+        for (const auto& [inside, passes] : kLines) {
+          Vec3 start(0), heading(0);
+          start[axis] = out * (half[axis] + 1);
+          start[2 - axis] = end * (half[2 - axis] - inside);
+          heading[axis] = -out;
+          const Vec3 from = crate.TransformPoint(start);
+          walker.Object().SetPosition({from.x, 0, from.z});
+          std::vector<Vec3> path;
+          for (int step = 0; step < 80; ++step) {
+            walker.Move(crate.Rotation() * heading * 0.05f - kUp * 0.01f);
+            path.push_back(crate.InverseTransformPoint(walker.Object().Position()));
+            ASSERT_GT(OutsideOf(half, path.back()), 0.34f) << "into the crate at step " << step;
+          }
+          const bool passed = path.back()[axis] * out < 0;
+          const bool rested = glm::distance(path.back(), path[path.size() - 11]) < 0.002f;
+          EXPECT_EQ(passed, passes) << "into the side toward " << axis << " " << out << ", " << inside
+                                    << " m inside its end toward " << end;
+          EXPECT_EQ(rested, !passes) << "into the side toward " << axis << " " << out << ", " << inside
+                                     << " m inside its end toward " << end;
+        }
+      }
+    }
+  }
 }
 
 // A motion that holds a fall, walked at a step too high to be ground, does not climb onto it wherever it meets it.
