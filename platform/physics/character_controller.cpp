@@ -26,12 +26,11 @@ Vec3 OnGround(Vec3 vector) { return {vector.x, 0, vector.z}; }
 // ground and along the contact, so that it never leads into the obstacle and never lifts the body onto it: an edge
 // that lies flat is no edge to go round. A turn that would go back against the motion is no way round, for it takes
 // the other side of the corner from the one that the motion slides to.
-// A `body` that meets a face head-on, its middle less than kBesideShare of its radius inside the face's end,
-// is aiming to pass beside it and goes round the same way, along the face toward that end; farther in, it is walking
-// into a wall and stops. It turns only where `hasRoom(aside, ahead)` finds room for it to step `aside`, clear of the
-// end, and on `ahead` from there: never along a wall that goes on in another solid, nor into a way narrower than the
-// body.
-Vec3 AroundEdge(const Convex& obstacle, const Gap& contact, Vec3 motion, const Convex& body, auto&& hasRoom) {
+// A `body` that meets a face head-on, its middle less than kBesideShare of its radius inside the face's end, is aiming
+// to pass beside it and goes round the same way, along the face toward that end; farther in, it is walking into a wall
+// and stops. The turn is swept like any slide, so where the wall goes on in another solid, or another stands nearer the
+// end than the body is wide, the body comes to rest there.
+Vec3 AroundEdge(const Convex& obstacle, const Gap& contact, Vec3 motion, const Convex& body) {
   const Vec3 across = Across(motion, contact.normal);
   if (obstacle.radius > 0 || obstacle.points.size() < 4 || obstacle.points.size() > kMostCornered) return across;
   const Vec3 normal = Normalized(OnGround(contact.normal)), ahead = OnGround(motion), way = Normalized(ahead);
@@ -63,12 +62,9 @@ Vec3 AroundEdge(const Convex& obstacle, const Gap& contact, Vec3 motion, const C
         const Vec3 side = Normalized(OnGround(face));
         if (side == Vec3(0) || glm::dot(side, normal) < -kSquare || (!beside && glm::dot(side, way) > kSquare))
           continue;
-        const Vec3 along = Normalized(Across(side, normal));
-        const Vec3 round = along * glm::length(Across(ahead, side)) + fall;
+        const Vec3 round = Normalized(Across(side, normal)) * glm::length(Across(ahead, side)) + fall;
         if (glm::dot(round, motion) < kLeastAhead * glm::dot(motion, motion)) continue;
-        if (glm::length(round) <= glm::length(best)) continue;
-        if (beside && !hasRoom(along * (inside + radius + 2 * kSkin), way * radius)) continue;
-        best = round;
+        if (glm::length(round) > glm::length(best)) best = round;
       }
     }
   }
@@ -113,10 +109,7 @@ class Surroundings {
       const std::optional<Hit> hit = FirstImpact(capsule.Moved(moved), left);
       if (!hit) return moved + left;
       moved += left * hit->impact.fraction;
-      const Convex at = capsule.Moved(moved);
-      left = AroundEdge(
-          hit->obstacle, hit->impact.gap, left * (1 - hit->impact.fraction), at,
-          [&](Vec3 aside, Vec3 ahead) { return !FirstImpact(at, aside) && !FirstImpact(at.Moved(aside), ahead); });
+      left = AroundEdge(hit->obstacle, hit->impact.gap, left * (1 - hit->impact.fraction), capsule.Moved(moved));
     }
     return moved;
   }

@@ -157,6 +157,8 @@ class DrawnMap {
   std::vector<Vec2> _edges;  // the drawn cells beside undrawn ones
 };
 
+enum class Outcome { Slid, StoppedDead, Wedged, NoRoom };
+
 class SolidsFollowDrawingTest : public ResortTest {
  protected:
   // Every building and worker but the boat, which would sail away.
@@ -215,6 +217,36 @@ class SolidsFollowDrawingTest : public ResortTest {
     const Vec2 stick((heading.x * forward.z - forward.x * heading.z) / det,
                      (right.x * heading.z - heading.x * right.z) / det);
     Steer(Normalized(stick));
+  }
+
+  // The player sets off `run` short of `aim`, and once it has met the solid it should keep going at `share` of its
+  // speed or more, unless it is wedged between this solid and another. Wherever it ends, it is inside none of them.
+  Outcome WalkInto(const Solid& solid, const std::vector<Solid>& everything, Vec3 aim, Vec3 heading, float share,
+                   float run = 1.5f) {
+    const float speed = The<PlayerParametersService>().GetCurrentUpgradeValue(KNTags::Upgrade_Parameters__Move_Speed);
+    const float radius = BodyRadius(), window = 0.4f;
+    Steer({});
+    PutPlayerAt(aim - heading * run);
+    RunFrames(2);
+    const Vec3 start = PositionOf(ThePlayer());
+    if (glm::distance(Solid::Flat(start), Solid::Flat(aim - heading * run)) > 0.01f) return Outcome::NoRoom;
+    Head(heading);
+    RunFor(run / speed + 0.2f);
+    const Vec3 met = PositionOf(ThePlayer());
+    RunFor(window);
+    const Vec3 end = PositionOf(ThePlayer());
+    for (const Solid& one : everything) {
+      if (one.object->Name() != "Ground") {
+        EXPECT_GT(one.DistanceFrom(end), radius - 0.02f) << "inside " << one.Name();
+      }
+    }
+    if (glm::distance(end, met) > 0.3f * speed * window * share) return Outcome::Slid;
+    // Wedged: against this solid and another, where the way between them is narrower than the body.
+    const auto touches = [&](const Solid& one) { return one.DistanceFrom(end) < radius + 0.1f; };
+    const bool wedged = touches(solid) && std::ranges::any_of(everything, [&](const Solid& other) {
+                          return other.box != solid.box && touches(other) && solid.GapTo(other) < 2 * radius;
+                        });
+    return wedged ? Outcome::Wedged : Outcome::StoppedDead;
   }
 
   // What is drawn for the solid, from above, and round it as far as kCompared.
@@ -307,36 +339,14 @@ TEST_F(SolidsFollowDrawingTest, NoSolidReachesBeyondWhatIsDrawnForIt) {
   EXPECT_GT(overreach.size(), 20u);
 }
 
-enum class Outcome { Slid, StoppedDead, Wedged, NoRoom };
-
 TEST_F(SolidsFollowDrawingTest, WalkingIntoASolidAtAnAngleSlidesAlongIt) {
   Start();
   StartWith(EveryPurchase());
-  const float speed = The<PlayerParametersService>().GetCurrentUpgradeValue(KNTags::Upgrade_Parameters__Move_Speed);
-  const float radius = BodyRadius(), run = 1.5f, window = 0.4f;
   std::map<Outcome, int> outcomes, besideCorners;
   const std::vector<Solid> everything = Solids(true);
-
-  // The player sets off `run` short of `aim`, and once it has met the solid it should keep going at `share` of its
-  // speed or more, unless it is wedged between this solid and another.
+  const float radius = BodyRadius();
   const auto walk = [&](const Solid& solid, Vec3 aim, Vec3 heading, float share) {
-    Steer({});
-    PutPlayerAt(aim - heading * run);
-    RunFrames(2);
-    const Vec3 start = PositionOf(ThePlayer());
-    if (glm::distance(Solid::Flat(start), Solid::Flat(aim - heading * run)) > 0.01f) return Outcome::NoRoom;
-    Head(heading);
-    RunFor(run / speed + 0.2f);
-    const Vec3 met = PositionOf(ThePlayer());
-    RunFor(window);
-    if (glm::distance(PositionOf(ThePlayer()), met) > 0.3f * speed * window * share) return Outcome::Slid;
-    // Wedged: against this solid and another, where the way between them is narrower than the body.
-    const Vec3 stuck = PositionOf(ThePlayer());
-    const auto touches = [&](const Solid& one) { return one.DistanceFrom(stuck) < radius + 0.1f; };
-    const bool wedged = touches(solid) && std::ranges::any_of(everything, [&](const Solid& other) {
-                          return other.box != solid.box && touches(other) && solid.GapTo(other) < 2 * radius;
-                        });
-    return wedged ? Outcome::Wedged : Outcome::StoppedDead;
+    return WalkInto(solid, everything, aim, heading, share);
   };
 
   int solids = 0;  // each walked into 56 times
@@ -383,6 +393,50 @@ TEST_F(SolidsFollowDrawingTest, WalkingIntoASolidAtAnAngleSlidesAlongIt) {
                                                besideCorners[Outcome::Slid], besideCorners[Outcome::StoppedDead],
                                                besideCorners[Outcome::Wedged], besideCorners[Outcome::NoRoom]));
   EXPECT_GT(outcomes[Outcome::Slid], (solids * 56) * 3 / 4);
+}
+
+// Dragged straight down the screen, toward the camera, past a corner of a solid on lines a little to either side of it,
+// the player goes round it where the line runs into the solid by less than half the body's radius, as one aiming to
+// pass beside it; farther in it may stop, as at a wall.
+TEST_F(SolidsFollowDrawingTest, WalkingTowardTheCameraPastACornerGoesRoundIt) {
+  Start();
+  StartWith(EveryPurchase());
+  const float radius = BodyRadius();
+  const std::vector<Solid> everything = Solids(true);
+  const Vec3 heading = -Normalized(Solid::Flat(TransformOf(All<CameraRef>().at(0)).Forward()));
+  const Vec3 side = glm::cross(kUp, heading);
+  std::map<std::string, std::map<Outcome, int>> outcomes;  // by how far into the solid the line runs
+  for (const Solid& solid : Solids()) {
+    float least = std::numeric_limits<float>::max(), most = -least, back = least;
+    for (int n = 0; n < 4; ++n) {
+      least = std::min(least, glm::dot(solid.Corner(n), side));
+      most = std::max(most, glm::dot(solid.Corner(n), side));
+      back = std::min(back, glm::dot(solid.Corner(n), heading));
+    }
+    for (int n = 0; n < 4; ++n) {
+      for (int offset = -20; offset <= 20; offset += 5) {
+        const Vec3 line = solid.Corner(n) + side * (offset / 100.0f);
+        const float into = std::min(glm::dot(line, side) - least, most - glm::dot(line, side));
+        const Vec3 aim = line + heading * (back - radius - 0.01f - glm::dot(line, heading));
+        // Where another solid stands nearer the corner than the body is wide, there is no way round it.
+        const bool hemmed = std::ranges::any_of(everything, [&](const Solid& other) {
+          return other.box != solid.box && other.DistanceFrom(solid.Corner(n)) < 2 * radius;
+        });
+        Outcome outcome = WalkInto(solid, everything, aim, heading, 1, 1);
+        if (outcome == Outcome::StoppedDead && hemmed) outcome = Outcome::Wedged;
+        const bool aside = into <= radius / 2 + 1e-3f;  // aiming to pass beside it
+        ++outcomes[into <= 0 ? "beside" : aside ? "a little into" : "farther into"][outcome];
+        EXPECT_TRUE(!aside || outcome != Outcome::StoppedDead)
+            << solid.Name() << ": past the corner at (" << solid.Corner(n).x << ", " << solid.Corner(n).z << "), "
+            << offset << " cm beside it, " << into << " m into it";
+      }
+    }
+  }
+  for (auto& [lines, counts] : outcomes) {
+    RecordProperty("lines " + lines, fmt::format("{} slid, {} stopped dead, {} wedged against another, {} without room",
+                                                 counts[Outcome::Slid], counts[Outcome::StoppedDead],
+                                                 counts[Outcome::Wedged], counts[Outcome::NoRoom]));
+  }
 }
 
 // Wherever a way shows between two solids, or between one and the beach's edge, that is wide enough for the player

@@ -276,7 +276,7 @@ TEST_F(PhysicsTest, AControllerWalkedAtOrBesideTheCornerOfABoxComesToRestOnlyHea
 TEST_F(PhysicsTest, AControllerWalkedHeadOnIntoAFaceNearItsEndGoesRoundTheCorner) {
   const Vec3 half(0.55f, 1, 0.95f);
   auto& walker = LoadWalker(Box("Crate", {0, 1, 0}, half * 2.0f, 20));
-  walker.radius = 0.35f;  // a player's, who passes beside a face's end with his middle up to half of it inside
+  walker.radius = 0.35f;  // a player's, whose middle may be up to half of it inside a face's end to pass beside it
   const SceneObject& crate = Object("Crate");
   const struct {
     float inside;
@@ -307,6 +307,26 @@ TEST_F(PhysicsTest, AControllerWalkedHeadOnIntoAFaceNearItsEndGoesRoundTheCorner
         }
       }
     }
+  }
+}
+
+// Head-on near a face's end, a body goes round it only where there is a way beside the end as wide as the body: not
+// where the wall goes on in another crate, nor where another stands nearer.
+TEST_F(PhysicsTest, AControllerWalkedHeadOnNearAFacesEndStopsWhereNoWayGoesOnBesideIt) {
+  auto& walker = LoadWalker(Box("Crate", {-0.5f, 1, 0}, {1, 2, 1}) + Box("Other", {0.5f, 1, 0}, {1, 2, 1}));
+  walker.radius = 0.35f;
+  for (const auto& [gap, passes] : {std::pair(0.0f, false), std::pair(0.5f, false), std::pair(0.8f, true)}) {
+    Object("Other").SetPosition({gap + 0.5f, 1, 0});
+    RunFrames();
+    walker.Object().SetPosition({-0.1f, 0, -1.5f});
+    std::vector<Vec3> path;
+    for (int step = 0; step < 80; ++step) {
+      walker.Move(kForward * 0.05f - kUp * 0.01f);
+      path.push_back(walker.Object().Position());
+    }
+    EXPECT_EQ(path.back().z > 0, passes) << gap;
+    EXPECT_EQ(glm::distance(path.back(), path[path.size() - 11]) < 0.002f, !passes) << gap;
+    EXPECT_LT(path.back().x, gap / 2 + 0.01f) << gap;  // it never went by the other crate's side
   }
 }
 
