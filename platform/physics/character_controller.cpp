@@ -14,8 +14,9 @@ constexpr float kOnFace = 1e-3f;       // how near a plane a point lies that is 
 constexpr size_t kMostCornered = 12;   // points of a shape whose faces are looked for at its corners
 constexpr float kSquare = 1e-3f;       // the cosine of an angle that is as good as square
 // Of the body's radius: how far inside a face's end a body that meets the face head-on is still aiming to pass beside
-// it. At half, a quarter of its width passes the end, and a step sideways of a quarter of its width takes it round.
-constexpr float kBesideShare = 0.5f;
+// it. Played by hand, a person who means to pass a box aims the figure's middle as much as a quarter of its width
+// past the box's end, and a third of the width is taken for a wall.
+constexpr float kBesideShare = 0.75f;
 
 Vec3 Across(Vec3 motion, Vec3 normal) { return motion - normal * glm::dot(motion, normal); }
 Vec3 OnGround(Vec3 vector) { return {vector.x, 0, vector.z}; }

@@ -396,8 +396,8 @@ TEST_F(SolidsFollowDrawingTest, WalkingIntoASolidAtAnAngleSlidesAlongIt) {
 }
 
 // Dragged straight down the screen, toward the camera, past a corner of a solid on lines a little to either side of it,
-// the player goes round it where the line runs into the solid by less than half the body's radius, as one aiming to
-// pass beside it; farther in it may stop, as at a wall.
+// the player goes round it where the line runs into the solid by less than three quarters of the body's radius, as one
+// aiming to pass beside it; farther in it may stop, as at a wall.
 TEST_F(SolidsFollowDrawingTest, WalkingTowardTheCameraPastACornerGoesRoundIt) {
   Start();
   StartWith(EveryPurchase());
@@ -414,7 +414,7 @@ TEST_F(SolidsFollowDrawingTest, WalkingTowardTheCameraPastACornerGoesRoundIt) {
       back = std::min(back, glm::dot(solid.Corner(n), heading));
     }
     for (int n = 0; n < 4; ++n) {
-      for (int offset = -20; offset <= 20; offset += 5) {
+      for (int offset = -30; offset <= 30; offset += 5) {
         const Vec3 line = solid.Corner(n) + side * (offset / 100.0f);
         const float into = std::min(glm::dot(line, side) - least, most - glm::dot(line, side));
         const Vec3 aim = line + heading * (back - radius - 0.01f - glm::dot(line, heading));
@@ -424,7 +424,7 @@ TEST_F(SolidsFollowDrawingTest, WalkingTowardTheCameraPastACornerGoesRoundIt) {
         });
         Outcome outcome = WalkInto(solid, everything, aim, heading, 1, 1);
         if (outcome == Outcome::StoppedDead && hemmed) outcome = Outcome::Wedged;
-        const bool aside = into <= radius / 2 + 1e-3f;  // aiming to pass beside it
+        const bool aside = into <= radius * 0.75f + 1e-3f;  // aiming to pass beside it
         ++outcomes[into <= 0 ? "beside" : aside ? "a little into" : "farther into"][outcome];
         EXPECT_TRUE(!aside || outcome != Outcome::StoppedDead)
             << solid.Name() << ": past the corner at (" << solid.Corner(n).x << ", " << solid.Corner(n).z << "), "

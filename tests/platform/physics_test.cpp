@@ -264,7 +264,7 @@ TEST_F(PhysicsTest, AControllerWalkedAtOrBesideTheCornerOfABoxComesToRestOnlyHea
     met += touched;
     if (glm::distance(path.back(), path[path.size() - 11]) > 0.002f) return;
     ++rested;
-    EXPECT_TRUE(walk.headOn && walk.inside > walker.radius / 2)
+    EXPECT_TRUE(walk.headOn && walk.inside > walker.radius * 0.75f)
         << "came to rest at " << walk.degrees << " degrees, " << walk.beside << " beside";
   });
   RecordProperty("walks", fmt::format("{} walks, {} met the crate, {} came to rest against it", walks, met, rested));
@@ -276,12 +276,13 @@ TEST_F(PhysicsTest, AControllerWalkedAtOrBesideTheCornerOfABoxComesToRestOnlyHea
 TEST_F(PhysicsTest, AControllerWalkedHeadOnIntoAFaceNearItsEndGoesRoundTheCorner) {
   const Vec3 half(0.55f, 1, 0.95f);
   auto& walker = LoadWalker(Box("Crate", {0, 1, 0}, half * 2.0f, 20));
-  walker.radius = 0.35f;  // a player's, whose middle may be up to half of it inside a face's end to pass beside it
+  walker.radius = 0.35f;  // a player's, whose middle may be up to 0.26 m inside a face's end to pass beside it
   const SceneObject& crate = Object("Crate");
   const struct {
     float inside;
     bool passes;
-  } kLines[] = {{0, true}, {0.05f, true}, {0.1f, true}, {0.15f, true}, {0.17f, true}, {0.19f, false}, {0.3f, false}};
+  } kLines[] = {{0, true},    {0.05f, true}, {0.1f, true},   {0.15f, true},
+                {0.2f, true}, {0.25f, true}, {0.28f, false}, {0.4f, false}};
   for (int axis : {0, 2}) {
     for (const float out : {-1.0f, 1.0f}) {
       for (const float end : {-1.0f, 1.0f}) {
