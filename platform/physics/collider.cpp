@@ -5,6 +5,15 @@
 #include "platform/physics/collision_world.h"
 
 namespace platform {
+namespace {
+
+// A radius that stays round grows with the object's greatest scale.
+float RoundRadius(const SceneObject& object, float radius) {
+  const Vec3 scale = glm::abs(object.WorldScale());
+  return radius * std::max({scale.x, scale.y, scale.z});
+}
+
+}  // namespace
 
 void Collider::OnEnable() {
   _hasBody = Object().GetComponentInParent<Rigidbody>() != nullptr;
@@ -32,9 +41,8 @@ void SphereCollider::AfterRead(const Reader& reader) const {
 }
 
 float SphereCollider::Outline(std::vector<Vec3>& points) const {
-  const Vec3 scale = glm::abs(Object().WorldScale());
   points.push_back(Object().TransformPoint(center));
-  return radius * std::max({scale.x, scale.y, scale.z});
+  return RoundRadius(Object(), radius);
 }
 
 void CapsuleCollider::AfterRead(const Reader& reader) const {
@@ -58,8 +66,7 @@ void ConvexCollider::AfterRead(const Reader& reader) const {
 
 float ConvexCollider::Outline(std::vector<Vec3>& outline) const {
   for (const Vec3& point : points) outline.push_back(Object().TransformPoint(point));
-  const Vec3 scale = glm::abs(Object().WorldScale());
-  return radius * std::max({scale.x, scale.y, scale.z});
+  return RoundRadius(Object(), radius);
 }
 
 }  // namespace platform

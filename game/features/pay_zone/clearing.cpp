@@ -7,6 +7,7 @@
 
 #include "platform/graphics/camera.h"
 #include "platform/graphics/mesh_renderer.h"
+#include "platform/physics/convex.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/layers.h"
 
@@ -34,10 +35,7 @@ Plot PlotOf(const std::array<Vec3, 8>& corners) {
 
 std::array<Vec3, 8> Corners(const SceneObject& object, Vec3 center, Vec3 size) {
   std::array<Vec3, 8> corners;
-  for (int i = 0; i < 8; ++i) {
-    const Vec3 sign(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
-    corners[i] = object.TransformPoint(center + sign * size * 0.5f);
-  }
+  for (int i = 0; i < 8; ++i) corners[i] = object.TransformPoint(center + BoxCorner(i) * size * 0.5f);
   return corners;
 }
 

@@ -18,15 +18,15 @@ float CarryingCapacity(const WorkerParametersService& parameters) {
 
 int LoadOf(Entity worker) { return worker.Get<Stack>().Count(); }
 
+bool HasNoLimit(const WorkerParametersService& parameters) {
+  return RoundToInt(CarryingCapacity(parameters)) == kNoLimit;
+}
+
 // By the rounded capacity too, which is all that zones will load it to: it would otherwise wait for ever.
 bool IsFull(Entity worker, const WorkerParametersService& parameters) {
   const float capacity = CarryingCapacity(parameters);
-  const int limit = RoundToInt(capacity);
-  return limit != kNoLimit && (capacity <= static_cast<float>(LoadOf(worker)) || limit <= LoadOf(worker));
-}
-
-bool HasNoLimit(const WorkerParametersService& parameters) {
-  return RoundToInt(CarryingCapacity(parameters)) == kNoLimit;
+  return !HasNoLimit(parameters) &&
+         (capacity <= static_cast<float>(LoadOf(worker)) || RoundToInt(capacity) <= LoadOf(worker));
 }
 
 // One without a limit takes what the pile that it stocks lacks, or it would take from a rack that refills for ever.
