@@ -131,6 +131,16 @@ TEST_F(ZonesApartTest, NoTwoZonesThatAreUpTogetherTakeOnePlace) {
     if (n < 6) together.insert(fmt::format("Changing Room {} and Changing Room {}/Tips", n, n + 1));
   }
   for (int n = 1; n <= 3; ++n) together.insert(fmt::format("Jet Ski {0} and Jet Ski {0}/Tips", n));
+  // A pile of cash only gives, and into the wallet, not the hands, so whoever stands in it and in a zone beside it
+  // gets what each gives alone: the takings lie by their counter's server, the bar's also by its barrels, the main
+  // counter's by its water skis and the start cash, and the rent counter's by the jet skis' bin; a jet ski's tips lie
+  // by the cleaning zone of the one before it.
+  for (const char* counter : {"Main Issue Zone", "Jet Ski Rent Zone", "Bar"}) {
+    together.insert(fmt::format("{0}/Server and {0}/Takings", counter));
+  }
+  together.insert({"Bar/Barrels and Bar/Takings", "Main Issue Zone/Takings and Main Issue Zone/Water Skis",
+                   "Main Issue Zone/Takings and Treasure", "Jet Ski Bin and Jet Ski Rent Zone/Takings"});
+  for (int n = 1; n < 3; ++n) together.insert(fmt::format("Jet Ski {} and Jet Ski {}/Tips", n, n + 1));
   for (const auto& [pair, seen] : shared) {
     if (!together.contains(pair)) ADD_FAILURE() << fmt::format("{}: {:.2f} m apart {}", pair, seen.first, seen.second);
   }

@@ -12,11 +12,14 @@
 
 #include "game/features/interaction_zone/occupancy.h"
 #include "game/features/pay_zone/components.h"
+#include "game/features/pickup/components.h"
 #include "game/features/player/components.h"
+#include "game/features/stack/stacking.h"
 #include "game/presentation/camera/components.h"
 #include "game/services/item_service.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/content/asset.h"
 #include "platform/core/screen.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/mesh_renderer.h"
@@ -90,6 +93,11 @@ struct Coverage {
       }
     }
   }
+  bool Has(Vec2 pixel) const {
+    const glm::ivec2 at(glm::floor(pixel));
+    if (at.x < low.x || at.y < low.y || at.x >= high.x || at.y >= high.y) return false;
+    return marks[static_cast<size_t>((at.y - low.y) * (high.x - low.x) + at.x - low.x)] != 0;
+  }
   // Calls `visit` with the middle of each marked pixel.
   void ForEach(auto&& visit) const {
     for (int y = low.y; y < high.y; ++y) {
@@ -121,25 +129,27 @@ void AddBelow(const std::array<Vec3, 3>& triangle, float height, std::vector<std
   for (size_t k = 2; k < kept.size(); ++k) parts.push_back({kept[0], kept[k - 1], kept[k]});
 }
 
-Figure FigureOf(SceneObject& figure) {
+Figure FigureOf(const std::vector<SceneObject*>& parts) {
   Figure shape;
   float lowest = 1e9f;
-  figure.ForEachInHierarchy(false, [&](SceneObject& object) {
-    const MeshRenderer* renderer = object.GetComponent<MeshRenderer>();
-    if (!renderer || !renderer->model.Get()) return;
-    const Mesh& mesh = renderer->model->GetMesh();
-    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-      std::array<Vec3, 3> corners;
-      for (int k = 0; k < 3; ++k) {
-        corners[k] = object.TransformPoint(mesh.vertices[mesh.indices[i + k]].position);
-        lowest = std::min(lowest, corners[k].y);
+  for (SceneObject* part : parts)
+    part->ForEachInHierarchy(false, [&](SceneObject& object) {
+      const MeshRenderer* renderer = object.GetComponent<MeshRenderer>();
+      if (!renderer || !renderer->model.Get()) return;
+      const Mesh& mesh = renderer->model->GetMesh();
+      for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        std::array<Vec3, 3> corners;
+        for (int k = 0; k < 3; ++k) {
+          corners[k] = object.TransformPoint(mesh.vertices[mesh.indices[i + k]].position);
+          lowest = std::min(lowest, corners[k].y);
+        }
+        shape.triangles.push_back(corners);
       }
-      shape.triangles.push_back(corners);
-    }
-  });
+    });
   for (const auto& corners : shape.triangles) AddBelow(corners, lowest + kSoles, shape.soles);
   return shape;
 }
+Figure FigureOf(SceneObject& figure) { return FigureOf(std::vector<SceneObject*>{&figure}); }
 
 Drawn Draw(const Figure& figure, const Camera& camera) {
   const auto seen = [&](const std::vector<std::array<Vec3, 3>>& triangles) {
@@ -254,16 +264,61 @@ class ZonesAsSeenTest : public ResortTest {
     return false;
   }
 
+  // Brings the player from off the beach, so that each zone takes it afresh, to `place`, walking the last stretch in
+  // against `out`, and lets it stand. False where something stands in the way.
+  bool WalkUpTo(Vec3 place, Vec3 out) {
+    const Entity player = ThePlayer();
+    const auto moveTo = [&](Vec3 position) {
+      PutPlayerAt(position);
+      player.Get<Velocity>().prevPositionInit = false;  // a jump is no movement
+    };
+    moveTo(kAside);
+    RunFrames(2);
+    moveTo(place + Normalized(out) * kRunUp);
+    TransformOf(player).SetRotation(FromEuler({0, std::atan2(-out.x, -out.z) * kDegreesPerRadian, 0}));
+    Steer({-out.x, -out.z});
+    const bool arrived = RunUntil([&] { return glm::dot(place - PositionOf(player), out) > -kArrived; }, 1);
+    Steer({});
+    RunFor(kSettling);
+    return arrived;
+  }
+
+  // Points the follow camera at the player standing at `stood`, on a screen of `size`, until the view ends.
+  class View {
+   public:
+    View(Vec3 stood, Vec2 size) : _eye(TransformOf(Rig())), _eyeWas(_eye.Position()), _screenWas(Screen::Current()) {
+      Screen::Current().width = static_cast<int>(size.x);
+      Screen::Current().height = static_cast<int>(size.y);
+      _eye.SetPosition(stood + Rig().Get<CameraSettings>().offset);
+    }
+    ~View() {
+      Screen::Current() = _screenWas;
+      _eye.SetPosition(_eyeWas);
+    }
+    View(const View&) = delete;
+    View& operator=(const View&) = delete;
+    static const Camera& Eye() { return *Rig().Get<CameraRef>().instance; }
+
+   private:
+    static Entity Rig() { return All<CameraRef, CameraSettings>().at(0); }
+    SceneObject& _eye;
+    Vec3 _eyeWas;
+    Screen _screenWas;
+  };
+
+  // Of the beach that has started.
+  static PreparedSave AllBought() {
+    PreparedSave everything{.task = kTasksDone};
+    for (const Entity zone : All<PayZone>()) everything.bought.push_back(zone.Get<PayZone>().knTag);
+    std::erase(everything.bought, KNTags::Buildings__Boat);
+    return everything;
+  }
+
   // Walks the player up to each marked zone, from each side and each corner, and looks at it from the camera that
   // follows it, at each screen size.
   void WalkRound(std::set<std::string>& seen, Tally& tally, std::vector<std::string>& unmarked) {
     const Entity player = ThePlayer();
-    SceneObject& body = TransformOf(player);
-    SceneObject& figure = NotNull(body.Find("Graphic/Rig"));
-    const Entity rig = All<CameraRef, CameraSettings>().at(0);
-    SceneObject& eye = TransformOf(rig);
-    const Camera& camera = *rig.Get<CameraRef>().instance;
-    const Vec3 offset = rig.Get<CameraSettings>().offset;
+    SceneObject& figure = NotNull(TransformOf(player).Find("Graphic/Rig"));
     Steer({});
 
     for (const auto& [zone, marking] : MarkedZones(unmarked)) {
@@ -284,22 +339,9 @@ class ZonesAsSeenTest : public ResortTest {
                                  (out.x < -0.3f  ? "left"
                                   : out.x > 0.3f ? "right"
                                                  : "");
-        const float yaw = std::atan2(-out.x, -out.z) * kDegreesPerRadian;  // facing the zone
         for (float beyond = -0.4f; beyond < 2.05f; beyond += 0.1f) {
           const Vec3 place = edge + Normalized(out) * beyond;
-          // It comes from off the beach, so that each zone takes it afresh, and walks the last stretch.
-          const auto moveTo = [&](Vec3 position) {
-            PutPlayerAt(position);
-            player.Get<Velocity>().prevPositionInit = false;  // a jump is no movement
-          };
-          moveTo(kAside);
-          RunFrames(2);
-          moveTo(place + Normalized(out) * kRunUp);
-          body.SetRotation(FromEuler({0, yaw, 0}));
-          Steer({-out.x, -out.z});
-          const bool arrived = RunUntil([&] { return glm::dot(place - PositionOf(player), out) > -kArrived; }, 1);
-          Steer({});
-          RunFor(kSettling);
+          const bool arrived = WalkUpTo(place, out);
           // It carries no money, so that it pays for nothing and the zones stay as they are.
           if (Cash() > 0) The<ItemService>().Remove(KNTags::Items__Cash, Cash());
           const Vec3 stood = PositionOf(player);
@@ -311,12 +353,9 @@ class ZonesAsSeenTest : public ResortTest {
           const float stoodOut = glm::dot(stood - edge, Normalized(out));
           const bool taken = Takes(zone, player);
           const Figure shape = FigureOf(figure);
-          const Vec3 eyeWas = eye.Position();
-          const Screen screenWas = Screen::Current();
           for (const Vec2& size : kScreens) {
-            Screen::Current().width = static_cast<int>(size.x);
-            Screen::Current().height = static_cast<int>(size.y);
-            eye.SetPosition(stood + offset);
+            const View view(stood, size);
+            const Camera& camera = View::Eye();
             Polygon outline;
             for (const Vec3& point : marking.rim) outline.corners.push_back(Vec2(camera.WorldToScreenPoint(point)));
             const Drawn drawn = Draw(shape, camera);
@@ -348,8 +387,6 @@ class ZonesAsSeenTest : public ResortTest {
                               shown, outlineShown, near));
             }
           }
-          Screen::Current() = screenWas;
-          eye.SetPosition(eyeWas);
         }
       }
     }
@@ -363,10 +400,7 @@ TEST_F(ZonesAsSeenTest, AZoneTakesWhoIsSeenOnItAndNobodyBesideIt) {
   // Every pay zone is out while nothing has been bought, and every other zone once all has been.
   Start({.task = kTasksDone});
   WalkRound(seen, tally, unmarked);
-  PreparedSave everything{.task = kTasksDone};
-  for (const Entity zone : All<PayZone>()) everything.bought.push_back(zone.Get<PayZone>().knTag);
-  std::erase(everything.bought, KNTags::Buildings__Boat);
-  Start(everything);
+  Start(AllBought());
   WalkRound(seen, tally, unmarked);
 
   std::sort(unmarked.begin(), unmarked.end());
@@ -383,6 +417,115 @@ TEST_F(ZonesAsSeenTest, AZoneTakesWhoIsSeenOnItAndNobodyBesideIt) {
     ADD_FAILURE() << fmt::format("{}, {:.1f} to {:.1f} m out", kind, range.first, range.second);
   }
   for (size_t i = 0; i < std::min<size_t>(tally.faults.size(), 20); ++i) ADD_FAILURE() << tally.faults[i];
+}
+
+// A pile of cash only gives, so it takes whoever is seen against it: the player who walks up to it from either side
+// until the figure touches the pile on the screen, or from the front until its soles do, collects it there, however
+// much lies on it. Seen from behind, as one who comes from the front is, the figure stands over the pile long before
+// it reaches it.
+TEST_F(ZonesAsSeenTest, ACashPileGivesToWhoeverIsSeenAgainstIt) {
+  constexpr Vec2 kSizes[] = {{540, 960}, {720, 1680}};
+  constexpr float kFarthest = 1.6f, kStride = 0.1f, kStep = 0.01f;
+  constexpr int kMostSteps = 10;
+  Start({.task = kTasksDone});
+  Start(AllBought());
+  const Entity player = ThePlayer();
+  SceneObject& figure = NotNull(TransformOf(player).Find("Graphic/Rig"));
+  std::map<std::string, Entity> piles;  // by name, as the walk must not vary
+  for (const Entity zone : All<PickupZone>()) {
+    if (zone.Get<PickupZone>().pickupAll) piles[ObjectOf(zone).PathFrom()] = zone;
+  }
+  const auto fill = [&](Entity pile, int count) {
+    for (int more = count - pile.Get<Stack>().Count(); more > 0; --more) {
+      const Entity cash =
+          EntityOf(NotNull(The<IKNPoolsService>().Spawn(KNPrototypes::Items__Cash, {.Position = PositionOf(pile)})));
+      cash.Add<Spawned>();
+      SendToStack(cash, pile);
+    }
+    RunFor(pile.Get<Stack>().pickupTime + 0.1f);
+  };
+  const auto against = [&](const Figure& pile, Vec2 size, bool bySoles) {
+    const View view(PositionOf(player), size);
+    const Drawn seen = Draw(FigureOf(figure), View::Eye()), drawnPile = Draw(pile, View::Eye());
+    bool touching = false;
+    (bySoles ? seen.soles : seen.body).ForEach([&](Vec2 pixel) { touching |= drawnPile.body.Has(pixel); });
+    return touching;
+  };
+  const Model* mat = Asset<Model>::Load("models/cash_mat").Get();
+
+  int lines = 0, walks = 0, blocked = 0;
+  std::vector<std::string> faults;
+  for (const auto& [name, pile] : piles) {
+    // The mat and the bundles on it, not the chest that the start cash lies by.
+    std::vector<SceneObject*> parts;
+    for (const auto& child : ObjectOf(pile).Children()) {
+      const MeshRenderer* renderer = child->GetComponent<MeshRenderer>();
+      if (child->Name().starts_with("Column") || (renderer && renderer->model.Get() == mat))
+        parts.push_back(child.get());
+    }
+    const Stack& stack = pile.Get<Stack>();
+    for (const int load : {static_cast<int>(stack.stackTargetTransforms.size()), stack.maxObjStackCount}) {
+      WalkUpTo(kAside, {1, 0, 0});
+      fill(pile, load);
+      const Figure drawnPile = FigureOf(parts);
+      Vec3 low(1e9f), high(-1e9f);
+      for (const auto& corners : drawnPile.triangles) {
+        for (const Vec3& corner : corners) low = glm::min(low, corner), high = glm::max(high, corner);
+      }
+      // On its left, its right and its front as the camera sees it, a quarter, half and three quarters along.
+      std::vector<std::tuple<std::string, Vec3, Vec3>> starts;
+      for (const float along : {0.25f, 0.5f, 0.75f}) {
+        const float z = glm::mix(low.z, high.z, along), x = glm::mix(low.x, high.x, along);
+        starts.emplace_back("left", Vec3(low.x, 0, z), Vec3(-1, 0, 0));
+        starts.emplace_back("right", Vec3(high.x, 0, z), Vec3(1, 0, 0));
+        starts.emplace_back("front", Vec3(x, 0, low.z), Vec3(0, 0, -1));
+      }
+      for (const auto& [side, edge, out] : starts) {
+        ++lines;
+        const bool bySoles = side == "front";
+        for (const Vec2& size : kSizes) {
+          const std::string where = fmt::format("{} with {} from the {} at {}x{}", name, load, side, size.x, size.y);
+          // Where the figure, standing and facing the pile, is first seen against it, coming in from afar.
+          WalkUpTo(edge + out * kFarthest, out);
+          float beyond = kFarthest;
+          while (beyond > -kStride && !against(drawnPile, size, bySoles)) PutPlayerAt(edge + out * (beyond -= kStride));
+          for (beyond += kStride; beyond > -kStride; beyond -= kStep) {
+            PutPlayerAt(edge + out * beyond);
+            if (against(drawnPile, size, bySoles)) break;
+          }
+          if (beyond <= -kStride) {
+            faults.push_back(where + ": never seen against it");
+            continue;
+          }
+          // Walked there, it stands within a few steps of that place, as its pose settles.
+          bool arrived = false, seen = false;
+          for (int step = 0; step < kMostSteps && !seen; ++step, beyond -= kStep) {
+            fill(pile, load);
+            ++walks;
+            arrived = WalkUpTo(edge + out * beyond, out);
+            seen = against(drawnPile, size, bySoles);
+            if (!arrived) break;
+          }
+          const int left = stack.Count();
+          if (Cash() > 0) The<ItemService>().Remove(KNTags::Items__Cash, Cash());
+          if (!seen) {
+            blocked += !arrived;  // a solid stands before it
+            if (arrived) faults.push_back(where + ": not seen against it where it stopped");
+            continue;
+          }
+          if (!Takes(pile, player) || left >= load) {
+            faults.push_back(fmt::format("{}: seen against it {:.2f} m out, {} and {} of {} left", where,
+                                         glm::dot(PositionOf(player) - edge, out),
+                                         Takes(pile, player) ? "taken" : "not taken", left, load));
+          }
+        }
+      }
+    }
+  }
+  std::cout << fmt::format("{} piles, {} lines, {} walks, {} stopped short by a solid; {} faults\n", piles.size(),
+                           lines, walks, blocked, faults.size());
+  EXPECT_GT(piles.size(), 15u);
+  for (const std::string& fault : faults) ADD_FAILURE() << fault;
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ local jetSki(n) =
     props.jetSki(n),
     'Craft/Seat',
     // On the side of the jet ski before it, which has been bought: on the other, the next one's pay zone is out.
-    parts.tips([-1.15, -0.2], 'Jet Ski Tips %d' % n, margin=0.1)
+    parts.tips([-1.15, -0.2], 'Jet Ski Tips %d' % n)
   ) + cleanable([0, 2.4, 1.9]) + holding([props.jetSkiDock(), widgets.zoneOutline(cleaningSpot, 'icons/broom')]);
 
 local skiBoat(n) =

@@ -112,9 +112,9 @@ local withoutBlockers(object) =
     destroyOnComplete: destroy,
   }),
 
-  // `across` by `deep` columns of bundles, which the player takes all at once. The zone reaches `margin` round the mat,
-  // which is less for a pile that lies by another zone, so that nobody stands in both.
-  cashPile(name, place, stackTag, across, deep, capacity, margin=0.9)::
+  // `across` by `deep` columns of bundles, which the player takes all at once. The zone reaches round the mat as far as
+  // whoever is seen against the pile stands: a pile only gives, so standing in it and in a zone beside it does no harm.
+  cashPile(name, place, stackTag, across, deep, capacity)::
     local pitch = [0.66, 0.38], size = [across * pitch[0] + 0.15, deep * pitch[1] + 0.15];
     local columns = [
       [(x - (across - 1) / 2) * pitch[0], 0.11, (z - (deep - 1) / 2) * pitch[1]]
@@ -122,14 +122,13 @@ local withoutBlockers(object) =
       for x in std.range(0, across - 1)
     ];
     o.entity(name, $.at(place), [], [props.cashMat(size)])
-    + $.tagged('Stack/' + stackTag) + $.stack(columns, capacity) + $.zone([side + margin for side in size], $.player)
+    + $.tagged('Stack/' + stackTag) + $.stack(columns, capacity) + $.zone([side + 0.9 for side in size], $.player)
     + $.with('PickupZone', { stackObject: '.', pickupAll: true, pickupCooldown: 0.1 }),
 
   // Beside a server.
   takings(place, stackTag)::
-    $.cashPile('Takings', place, stackTag, 2, 4, economy.room.takings, margin=0.1) + $.with('SpawnMaxIndicator')
-    + $.focusable,
-  tips(place, stackTag, margin=0.9):: $.cashPile('Tips', place, stackTag, 1, 2, economy.room.tips, margin),
+    $.cashPile('Takings', place, stackTag, 2, 4, economy.room.takings) + $.with('SpawnMaxIndicator') + $.focusable,
+  tips(place, stackTag):: $.cashPile('Tips', place, stackTag, 1, 2, economy.room.tips),
 
   // `places` run from the head backward, and the line goes on straight behind the last. `facing` is the head's yaw.
   queue(name, places, facing=0, limit=null)::
