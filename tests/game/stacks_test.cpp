@@ -80,18 +80,27 @@ TEST_F(StacksTest, ARequestIsDroppedWhenItsTargetHasNoColumn) {
   EXPECT_THAT(All<PickupAction>(), IsEmpty());
 }
 
+// Sent on while it rises, or while it falls under the column of its first stack.
 TEST_F(StacksTest, AnItemThatIsSentOnInFlightLandsOnlyInItsNewStack) {
   Open(Thing("First", kEast, StackOf(5)) + "," + Thing("Second", -kEast, StackOf(5, 1, 0.05f)));
-  for (const bool tossed : {false, true}) {
+  const struct {
+    bool tossed, falling, tossedOn;
+  } cases[] = {{false, false, false}, {true, false, false}, {true, true, true}};
+  for (const auto [tossed, falling, tossedOn] : cases) {
+    SCOPED_TRACE(fmt::format("tossed {}, falling {}, tossed on {}", tossed, falling, tossedOn));
     const Entity item = Spawn(kBoard);
     SendToStack(item, EntityOf("First")).TweenMove = tossed;
     RunFrames(2);
+    if (falling) {
+      ASSERT_TRUE(RunUntil([&] { return TransformOf(item).Parent() == &Object("First"); }));
+    }
+    ASSERT_FALSE(item.Has<InStack>());
     EntityOf("First").Get<Stack>().StacksContent[0].clear();
-    SendToStack(item, EntityOf("Second"));
+    SendToStack(item, EntityOf("Second")).TweenMove = tossedOn;
     RunFor(1);
-    EXPECT_EQ(TransformOf(item).Parent(), &Object("Second")) << tossed;
-    EXPECT_THAT(PositionOf(item), IsNear(-kEast, 0.3f)) << tossed;
-    EXPECT_THAT(TransformOf(item).Forward(), IsNear(kForward)) << tossed;
+    EXPECT_EQ(TransformOf(item).Parent(), &Object("Second"));
+    EXPECT_THAT(PositionOf(item), IsNear(-kEast, 0.3f));
+    EXPECT_THAT(TransformOf(item).Forward(), IsNear(kForward));
   }
 }
 
