@@ -80,6 +80,16 @@ class StaffTest : public BeachTest {
     EXPECT_THAT(All<Carry>(), IsEmpty());
   }
 
+  // The boards run out, and one assistant of this capacity brings them from the rack, in as many loads as it takes.
+  void ExpectACourierToRestockTheBoards(float capacity) {
+    StartWithNothingToDo();
+    SetStaffValue(KNTags::Upgrade_Parameters__Stack_Capacity, capacity);
+    PileOf(KNTags::Items__Surfboard).Add<ClearStack>();
+    const Entity courier = EmployAssistant();
+    EXPECT_TRUE(BoardsGetRestocked()) << "the courier holds " << LoadOf(courier);
+    EXPECT_THAT(All<Carry>(), IsEmpty());
+  }
+
   bool BoardsGetRestocked() {
     const Entity pile = PileOf(KNTags::Items__Surfboard);
     return RunUntil([&] { return !HasRoom(pile.Get<Stack>()) && All<Courier>().empty(); }, 4 * kLongEnough);
@@ -218,13 +228,14 @@ TEST_F(StaffTest, CleanersAddUpButAWorkerWhoIsAfterSomethingElseCleansOnlyJetSki
 TEST_F(StaffTest, ASecondCourierAvoidsTheReservedPileAndAllPilesGetFilled) { ExpectCouriersToShareTwoPiles(); }
 
 // Nor is such a courier: it takes what the pile lacks from a rack that goes on making more, and brings it.
-TEST_F(StaffTest, ACourierWithoutACapacityLimitBringsWhatThePileLacks) {
-  StartWithNothingToDo();
-  SetStaffValue(KNTags::Upgrade_Parameters__Stack_Capacity, kNoLimit);
-  PileOf(KNTags::Items__Surfboard).Add<ClearStack>();
-  EmployAssistant();
-  EXPECT_TRUE(BoardsGetRestocked());
-  EXPECT_THAT(All<Carry>(), IsEmpty());
+TEST_F(StaffTest, ACourierWithoutACapacityLimitBringsWhatThePileLacks) { ExpectACourierToRestockTheBoards(kNoLimit); }
+
+// The rack loads it to its capacity rounded half to even, and it goes with that load rather than wait for the rest.
+TEST_F(StaffTest, ACourierOfAFractionalCapacityGoesWithItsRoundedLoad) {
+  for (const float capacity : {2.4f, 2.5f}) {
+    SCOPED_TRACE(capacity);
+    ExpectACourierToRestockTheBoards(capacity);
+  }
 }
 
 // So it reserves all of it, and a second courier goes to another pile.
