@@ -2,10 +2,12 @@
 
 #include "game/features/boat/components.h"
 #include "game/features/destroy/components.h"
+#include "game/features/jet_ski/components.h"
 #include "game/features/pay_zone/components.h"
 #include "game/features/save/components.h"
 #include "game/features/water_sound/components.h"
 #include "game/features/worker/components.h"
+#include "game/services/audio_service.h"
 #include "game/services/buildings_service.h"
 #include "game/services/item_service.h"
 #include "game/services/player_parameters_service.h"
@@ -13,6 +15,7 @@
 #include "game/services/task_service.h"
 #include "game/services/workers_service.h"
 #include "platform/audio/audio_source.h"
+#include "platform/devices/audio_device.h"
 #include "tests/game/beach_test.h"
 
 namespace sandbar {
@@ -142,6 +145,44 @@ TEST_F(BoatTest, EachWaterSoundLoopsOnceOnEveryBeachWhileSoundIsOn) {
   Sail();
   RunFor(1);
   EXPECT_EQ(CountSounds(true), music + places);
+}
+
+// The reset stops the water of the beach that is left. A sound still going at the reset, here a ride that sets off as
+// the boat leaves, is handed out again before the water's sources, so the next beach's water takes over only some of
+// them, and one would sound on beside it, from everywhere at once.
+TEST_F(BoatTest, TheWaterOfTheBeachLeftBehindIsNotHeardOnTheNext) {
+  StartQuiet();
+  The<SettingsService>().SetMusicState(false);
+  AudioDevice device{AudioDevice::Output::Loopback};
+  // The loudest sample of so many seconds.
+  const auto listen = [&](float seconds) {
+    float peak = 0;
+    std::vector<float> heard(2 * RoundToInt(kFrame * AudioDevice::kLoopbackRate));
+    for (int frame = RoundToInt(seconds / kFrame); frame > 0; --frame) {
+      device.Update();
+      device.Render(heard);
+      for (const float sample : heard) peak = std::max(peak, std::abs(sample));
+      RunFrames();
+    }
+    return peak;
+  };
+  const size_t places = All<WaterSoundController>().size();
+  RunFor(1);
+  ASSERT_EQ(CountSounds(true), places);
+
+  const int& requests = CountEvents(KNEvents::Game__ReloadLevel);
+  const Handle<Scene> beach = Scenes::Active();
+  BuyBoat();
+  ASSERT_TRUE(RunUntil([&] { return requests > 0; }));
+  The<AudioService>().PlaySound(KNTags::SFX__Engine_Sound, false, &ObjectOf(All<JetSki>().at(0)));
+  ASSERT_TRUE(RunUntil([&] { return !beach && IsPlaying(); }, 5));
+  EXPECT_GT(listen(3), 0.01f) << "the water is heard";
+  EXPECT_EQ(CountSounds(true), places);
+  EXPECT_EQ(CountSounds(false), 0);
+
+  The<SettingsService>().SetSFXState(false);
+  listen(0.2f);
+  EXPECT_LT(listen(1), 1e-4f) << "nothing is heard once the next beach's water has stopped";
 }
 
 }  // namespace
