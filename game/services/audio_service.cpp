@@ -55,19 +55,22 @@ void AudioService::PlayMusic() { PlayMusicFrom(0); }
 
 // The music source runs on the real time of each frame, which a long frame does not cap as it caps the game's clock. So
 // the timer runs on unscaled time, for what is left of the track, and the next track starts as far into it as this one
-// has run past its end: where this one's source stands, when the next is the same, so that a loop runs on unheard.
-void AudioService::PlayMusicFrom(double seconds) {
+// has run past its end. When the next is the same loop, the source runs on where it stands, neither stopped nor started
+// again, so that not even a long frame that ends past the seam is heard there.
+void AudioService::PlayMusicFrom(double seconds, bool mayRunOn) {
   if (!_settingsService->IsMusic()) return;
-  StopMusic();
+  _playNextMusicTween.Kill();
   const AudioData data = _audioDatabase->GetAudioData(_musicTags.at(_currentMusicIndex));
+  const bool runsOn = mayRunOn && _musicAudioSource->IsPlaying() && _musicAudioSource->loop &&
+                      _musicAudioSource->PlayingClip() == data.audioClip;
 
   _musicAudioSource->pitch = 1;
   _musicAudioSource->clip = data.audioClip;
   if (data.customVolume) _musicAudioSource->volume = data.volume;
   // A track without a clip gives way to the next in the next frame.
   const double length = data.audioClip ? data.audioClip->Length() : 0;
-  const double from = length > 0 ? std::fmod(seconds, length) : 0;
-  _musicAudioSource->PlayFrom(from);
+  if (!runsOn) _musicAudioSource->PlayFrom(length > 0 ? std::fmod(seconds, length) : 0);
+  const double from = _musicAudioSource->Position();
   _musicStartedAt = Time::RealtimeSinceStartup() - from;
   const auto left = static_cast<float>(length - from);
   _playNextMusicTween = Tweens::NewSequence(*this)
@@ -75,7 +78,7 @@ void AudioService::PlayMusicFrom(double seconds) {
                             .AppendCallback([this, length] {
                               const double overrun = Time::RealtimeSinceStartup() - _musicStartedAt - length;
                               _currentMusicIndex = (_currentMusicIndex + 1) % _musicTags.size();
-                              PlayMusicFrom(std::max(overrun, 0.0));
+                              PlayMusicFrom(std::max(overrun, 0.0), true);
                             })
                             .SetUnscaledTime();
 }

@@ -53,7 +53,7 @@ class AudioService final : public IKNService {
   void StopMusic();
 
  private:
-  void PlayMusicFrom(double seconds);
+  void PlayMusicFrom(double seconds, bool mayRunOn = false);
   void PlayButtonSound(KNButton);
   void OnSFXSettingsChanged(bool state);
   void OnMusicSettingsChanged(bool state);

@@ -70,12 +70,13 @@ TEST_F(FeedbackTest, TheSwitchesAreObeyed) {
   EXPECT_TRUE(music.IsPlaying());
   settings.SetMusicState(false);
   RunFor(3);
-  EXPECT_FALSE(music.IsPlaying());
+  EXPECT_FALSE(music.IsPlaying() || Tweens::IsTweening(The<AudioService>()));
   settings.SetMusicState(true);
-  for (int track = 0; track < 2; ++track) {
-    EXPECT_TRUE(RunUntil([&, take = music.Take()] { return music.Take() != take; })) << "the next track starts";
-  }
-  EXPECT_TRUE(music.IsPlaying());
+  // The one track runs on across its seams, and its next-track timer is armed again at each.
+  const uint32_t take = music.Take();
+  RunFor(2.5f * music.clip->Length());
+  EXPECT_TRUE(music.IsPlaying() && Tweens::IsTweening(The<AudioService>()));
+  EXPECT_EQ(music.Take(), take);
 
   int vibrations = 0;
   Haptics::Played().Add(this, [&](HapticPreset) { ++vibrations; });
@@ -96,7 +97,8 @@ TEST_F(FeedbackTest, MusicWithoutAClipIsTriedAgain) {
 
 // A device's mixer runs on the real length of each frame, as the music's source does, also over a frame that the game's
 // clock counts as shorter or faster. The timer that restarts the track at its end is kept in step with the source, so
-// that the music runs on across its seam, unheard, as a loop that is left to itself.
+// that the music runs on across its seam, unheard, as a loop that is left to itself: also when the long frame is the
+// one that crosses the seam, and the timer goes off at the end of it.
 TEST_F(FeedbackTest, TheMusicRunsOnAcrossItsSeamAfterALongFrameOrAtAnotherTimeScale) {
   Write("databases/audio", R"({"type": "AudioDatabase", "audioDatas": [
       {"tag": <Music/Music 1>, "audioClip": "sounds/beach_waves_1"}]})");
@@ -104,12 +106,11 @@ TEST_F(FeedbackTest, TheMusicRunsOnAcrossItsSeamAfterALongFrameOrAtAnotherTimeSc
   SettingsService& settings = The<SettingsService>();
   AudioDevice device{AudioDevice::Output::Loopback};
   const Asset<AudioClip> track = ComponentOn<AudioSource>("[MUSIC_AUDIO_SOURCE]").clip;
-  constexpr double kLongFrameAt = 3.5;  // seconds
-  // Left and right by turns, for so many seconds, with one frame of the given length on the way.
-  const auto listen = [&](double seconds, float longFrame = kFrame) {
+  // Left and right by turns, for so many seconds, with one frame of the given length where it would have crossed `at`.
+  const auto listen = [&](double seconds, float longFrame = kFrame, double at = 0) {
     std::vector<float> heard;
     for (double time = 0; time < seconds;) {
-      const float frame = time < kLongFrameAt && time + kFrame >= kLongFrameAt ? longFrame : kFrame;
+      const float frame = time < at && time + kFrame >= at ? longFrame : kFrame;
       const size_t samples = 2 * RoundToInt(frame * AudioDevice::kLoopbackRate);
       device.Update();
       heard.resize(heard.size() + samples);
@@ -121,21 +122,27 @@ TEST_F(FeedbackTest, TheMusicRunsOnAcrossItsSeamAfterALongFrameOrAtAnotherTimeSc
   };
   const auto settle = [&] { listen(0.2); };
 
-  const struct { float longFrame, timeScale; } cases[] = {{kFrame, 1}, {0.3f, 1}, {0.62f, 1}, {2.5f, 1}, {kFrame, 4}};
-  for (const auto [longFrame, timeScale] : cases) {
-    SCOPED_TRACE(fmt::format("a frame of {} s at a time scale of {}", longFrame, timeScale));
+  const double seam = track->Length();
+  const struct {
+    float longFrame;
+    double at;  // seconds into the track
+    float timeScale;
+  } cases[] = {{kFrame, 0, 1},  {0.3f, 3.5, 1},   {0.62f, 3.5, 1}, {2.5f, 3.5, 1},
+               {0.3f, seam, 1}, {0.62f, seam, 1}, {2.5f, seam, 1}, {kFrame, 0, 4}};
+  for (const auto [longFrame, at, timeScale] : cases) {
+    SCOPED_TRACE(fmt::format("a frame of {} s at {} s, at a time scale of {}", longFrame, at, timeScale));
     Time::SetScale(timeScale);
     settings.SetMusicState(false);
     settle();
     settings.SetMusicState(true);
-    const std::vector<float> music = listen(track->Length() + 2.5, longFrame);
+    const std::vector<float> music = listen(track->Length() + 2.5, longFrame, at);
     settings.SetMusicState(false);
     settle();
     auto& loop = SceneObject::Create("Loop").AddComponent<AudioSource>();
     loop.clip = track;
     loop.loop = true;
     loop.Play();
-    const std::vector<float> looped = listen(track->Length() + 2.5, longFrame);
+    const std::vector<float> looped = listen(track->Length() + 2.5, longFrame, at);
     loop.Object().Destroy();
     settle();
 
@@ -145,9 +152,11 @@ TEST_F(FeedbackTest, TheMusicRunsOnAcrossItsSeamAfterALongFrameOrAtAnotherTimeSc
     ASSERT_GT(peak, 0.05f);
     const auto apart =
         std::ranges::mismatch(music, looped, [&](float a, float b) { return std::abs(a - b) < 0.01f * peak; });
+    float greatest = 0;
+    for (size_t i = 0; i < music.size(); ++i) greatest = std::max(greatest, std::abs(music[i] - looped[i]));
     EXPECT_TRUE(apart.in1 == music.end())
-        << "apart from " << (apart.in1 - music.begin()) / 2.0 / AudioDevice::kLoopbackRate << " s on, by "
-        << std::abs(*apart.in1 - *apart.in2) / peak << " of the peak";
+        << "apart from " << (apart.in1 - music.begin()) / 2.0 / AudioDevice::kLoopbackRate << " s on, by up to "
+        << greatest / peak << " of the peak";
   }
   Time::SetScale(1);
 }
