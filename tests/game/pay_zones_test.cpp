@@ -1,3 +1,7 @@
+#include <array>
+#include <optional>
+#include <span>
+
 #include "game/features/interaction_zone/components.h"
 #include "game/features/pay_zone/components.h"
 #include "game/features/player/components.h"
@@ -7,6 +11,8 @@
 #include "platform/audio/haptics.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/physics/character_controller.h"
+#include "platform/physics/physics.h"
+#include "platform/scene/layers.h"
 #include "tests/game/resort_test.h"
 #include "tests/game/yard_test.h"
 
@@ -195,8 +201,63 @@ struct Taken {
   }
 };
 
-class BoughtRoundThePlayerTest : public ResortTest {
+class BoughtRoundThePlayerTest : public ResortTest, public Tracked {
  protected:
+  // Where the player is set as the building appears, before anything walks it on.
+  void NoteWhereThePlayerIsSet() {
+    The<BuildingsService>().OnBuildingPay.Add(this, [this](KNTag) { set = PositionOf(ThePlayer()); });
+  }
+  // What is wrong with the player standing at `feet` once everything bought has popped in: a solid that it stands in,
+  // a building that it stands on, or being off the sand or off the level; nothing when it stands clear.
+  static std::optional<std::string> TroubleAt(Vec3 feet, const Taken& sand) {
+    const CharacterController& body = *ThePlayer().Get<CharacterControllerRef>().instance;
+    const SceneObject& player = body.Object();
+    const float scale = player.WorldScale().x, radius = body.radius * scale;
+    const Vec3 middle = feet + body.center * scale, reach(0, std::max(0.0f, body.height * scale / 2 - radius), 0);
+    std::array<Handle<Collider>, 16> hits;
+    const int count =
+        Physics::OverlapCapsule(middle - reach, middle + reach, radius, hits, Layers::Meeting(player.Layer()));
+    for (const Handle<Collider>& hit : std::span(hits).first(count)) {
+      if (hit && !hit->isTrigger && &hit->Object() != &player) return "inside " + hit->Object().PathFrom();
+    }
+    const Vec2 flat(feet.x, feet.z);
+    for (const Entity building : All<Building>()) {
+      if (!ObjectOf(building).IsActiveInHierarchy()) continue;
+      for (const Taken& taken : TakenBy(building.Get<Building>().knTag)) {
+        if (taken.DistanceFrom(flat) < radius - 0.01f) return "on " + taken.what;
+      }
+    }
+    if (!sand.Holds(flat)) return std::string("off the sand");
+    std::array<RaycastHit, 16> down;
+    const int met = Physics::RaycastAll(Vec3(feet.x, 10, feet.z), -kUp, 20, down);
+    const bool grounded = std::any_of(down.begin(), down.begin() + met, [](const RaycastHit& hit) {
+      return hit.collider && hit.collider->Object().Name() == "Ground" && std::abs(hit.point.y) < 0.01f;
+    });
+    if (!grounded) return std::string("off the level");
+    return std::nullopt;
+  }
+  // The sand that the edges of the level's ground enclose round the player, who stands on it.
+  static Taken Beach() {
+    const SceneObject& ground = Object("Ground");
+    const Vec3 home = PositionOf(ThePlayer());
+    Taken beach{"the beach", Vec2(-1e6f), Vec2(1e6f)};
+    ground.ForEachComponent<BoxCollider>([&](const BoxCollider& box) {
+      if (box.isTrigger || box.center.y < 0) return;  // the sand itself
+      const Vec3 a = ground.TransformPoint(box.center - box.size / 2.0f);
+      const Vec3 b = ground.TransformPoint(box.center + box.size / 2.0f);
+      const Vec2 low(std::min(a.x, b.x), std::min(a.z, b.z)), high(std::max(a.x, b.x), std::max(a.z, b.z));
+      for (int axis = 0; axis < 2; ++axis) {
+        const int across = 1 - axis;
+        const float at = axis == 0 ? home.x : home.z, beside = across == 0 ? home.x : home.z;
+        if (beside < low[across] || beside > high[across]) continue;
+        if (high[axis] <= at) beach.min[axis] = std::max(beach.min[axis], high[axis]);
+        if (low[axis] >= at) beach.max[axis] = std::min(beach.max[axis], low[axis]);
+      }
+    });
+    return beach;
+  }
+  Vec3 set{0};
+
   // What the building draws above the sand, and its solids, once it has popped in.
   static std::vector<Taken> TakenBy(KNTag key) {
     std::vector<Taken> taken;
@@ -248,17 +309,22 @@ TEST_F(BoughtRoundThePlayerTest, TheBuildingAppearsBehindWhoeverStandsOnItsPayZo
         Vec2(0.9f, 1.2f), Vec2(-0.9f, 1.2f), Vec2(0.9f, -0.9f), Vec2(-0.9f, -0.9f)}) {
     for (const float nearer : {0.0f, -0.04f, 0.04f}) places.push_back(place + Vec2(0, nearer));
   }
-  int failed = 0, tried = 0;
+  const Taken sand = Beach();
+  int failed = 0, tried = 0, moved = 0;
   for (const KNTag key : keys) {
     std::vector<KNTag> others = purchases;
     std::erase(others, key);
     SaveService().RemoveAll();
     Start({.bought = others, .task = kTasksDone, .cash = 100000});
+    NoteWhereThePlayerIsSet();
     const Vec3 zone = PositionOf(PayZoneOf(key));
     const Vec2 front(zone.x, zone.z);
     for (const Vec2& place : places) {
-      const Vec2 start = front + place;
-      PutPlayerAt(Vec3(start.x, 0, start.y));
+      PutPlayerAt(Vec3(front.x + place.x, 0, front.y + place.y));
+      RunFrames();  // from where it cannot stand, as against the beach's edge, it steps out as it would in play
+      const Vec2 start = Feet();
+      moved += glm::distance(start, front + place) > 0.01f;
+      set = Vec3(1e6f);  // off the level until the purchase sets it
       if (&place == &places[0]) {
         ASSERT_TRUE(RunUntil([&] { return The<BuildingsService>().IsUnlock(key); }, 30)) << key._Name();
       } else {  // it appears once more, as it does for a second price line
@@ -279,6 +345,12 @@ TEST_F(BoughtRoundThePlayerTest, TheBuildingAppearsBehindWhoeverStandsOnItsPayZo
           break;
         }
       }
+      if (const std::optional<std::string> trouble = TroubleAt(set, sand); trouble && clear) {
+        ADD_FAILURE() << key._Name() << " bought with the player at " << place.x << ", " << place.y
+                      << " from its zone: the player is set at " << set.x - front.x << ", " << set.z - front.y << ", "
+                      << *trouble;
+        clear = false;
+      }
       EXPECT_LT(glm::distance(feet, start), 3.5f) << key._Name();
       failed += !clear;
       ++tried;
@@ -289,7 +361,7 @@ TEST_F(BoughtRoundThePlayerTest, TheBuildingAppearsBehindWhoeverStandsOnItsPayZo
       RunFrames();
     }
   }
-  EXPECT_EQ(failed, 0) << "of " << tried;
+  EXPECT_EQ(failed, 0) << "of " << tried << ", of which the player stepped out of " << moved;
 }
 
 }  // namespace
