@@ -44,6 +44,20 @@ const std::string kYard =
       {"type": "_ObjectsEnabling", "objectsToEnable": ["/Stools", "/Boat Zone"], "objectsToDisable": ["/Weeds"]})") +
     R"(, {"name": "Stools"}, {"name": "Weeds"})";
 
+// The first solid, but its own and the sand that it stands on, that the body would stand in at `feet`.
+std::optional<std::string> SolidAt(const CharacterController& body, Vec3 feet) {
+  const SceneObject& own = body.Object();
+  const float scale = own.WorldScale().x, radius = body.radius * scale;
+  const Vec3 middle = feet + body.center * scale + Vec3(0, 0.01f, 0),
+             reach(0, std::max(0.0f, body.height * scale / 2 - radius), 0);
+  std::array<Handle<Collider>, 16> hits;
+  const int count = Physics::OverlapCapsule(middle - reach, middle + reach, radius, hits, Layers::Meeting(own.Layer()));
+  for (const Handle<Collider>& hit : std::span(hits).first(count)) {
+    if (hit && !hit->isTrigger && &hit->Object() != &own) return hit->Object().PathFrom();
+  }
+  return std::nullopt;
+}
+
 class PayZonesTest : public YardTest, public Tracked {
  public:
   void OnWalletChanged(KNTag, int amount) { drops.push_back(amount); }
@@ -170,6 +184,49 @@ TEST_F(PayZonesTest, TheNextStartShowsWhatWasBoughtAndNoZoneThatWasPaid) {
   EXPECT_FALSE(IsActive("Porter Zone")) << "although its task has not been reached";
 }
 
+// Walls round a building 3 units square that appears round the player on its zone, which lies in its middle.
+struct WalledIn {
+  std::string name;
+  std::vector<std::pair<Vec2, Vec2>> walls;  // their centres and sizes on the sand
+  bool behind;                               // whether the one way out left is behind the building
+};
+
+void PrintTo(const WalledIn& walled, std::ostream* out) { *out << walled.name; }
+
+class WalledInTest : public PayZonesTest, public testing::WithParamInterface<WalledIn> {};
+
+// Where the way out toward the camera is walled in, whoever stands on the zone is set out round the building the
+// nearest way, never in a wall or beyond it.
+TEST_P(WalledInTest, TheBuildingSetsThePlayerOutRoundIt) {
+  std::string objects = PayZoneFor("Buildings/Bar", {10, 0, 0}) + "," +
+                        Thing("Bar", {10, 0, 0}, R"({"type": "_Building", "knTag": <Buildings/Bar>}, {"type": "_Init"},
+        {"type": "_ObjectsEnabling", "objectsToEnable": ["/Bar Solids"]})") +
+                        R"(, {"name": "Bar Solids", "position": [10, 0, 0], "active": false,
+        "components": [{"type": "BoxCollider", "center": [0, 1, 0], "size": [3, 2, 3]}]})";
+  for (const auto& [center, size] : GetParam().walls) {
+    objects += fmt::format(R"(, {{"name": "Wall", "position": [{}, 0, {}],
+      "components": [{{"type": "BoxCollider", "center": [0, 1, 0], "size": [{}, 2, {}]}}]}})",
+                           center.x, center.y, size.x, size.y);
+  }
+  Open(objects);
+  The<ItemService>().Add(KNTags::Items__Cash, 500);
+  Vec3 set(0);
+  Buildings().OnBuildingPay.Add(this, [&](KNTag) { set = PositionOf(ThePlayer()); });
+  const Vec3 stood = PositionOf(PayZoneOf(kBar));
+  PutPlayerAt(stood);
+  ASSERT_TRUE(RunUntil([] { return IsActive("Bar"); }));
+  EXPECT_EQ(SolidAt(*ThePlayer().Get<CharacterControllerRef>().instance, set), std::nullopt);
+  EXPECT_LT(glm::distance(set, stood), 2.5f);
+  EXPECT_EQ(set.z > stood.z + 1.5f, GetParam().behind) << set.x << ", " << set.z;
+}
+
+const std::pair<Vec2, Vec2> kInFront{{10, -3.6f}, {8, 4}};
+INSTANTIATE_TEST_SUITE_P(
+    PayZones, WalledInTest,
+    testing::Values(WalledIn{"InFront", {kInFront}, false},
+                    WalledIn{"InFrontAndBeside", {kInFront, {{7.5f, 0}, {2, 3.2f}}, {{12.5f, 0}, {2, 3.2f}}}, true}),
+    [](const auto& info) { return info.param.name; });
+
 TEST_F(PayZonesTest, AKeyThatNoDatabaseHoldsIsNamed) {
   Open("");
   AddObjects(PayZoneFor("Buildings/Jet Ski 1", {}));
@@ -210,16 +267,9 @@ class BoughtRoundThePlayerTest : public ResortTest, public Tracked {
   // What is wrong with the player standing at `feet` once everything bought has popped in: a solid that it stands in,
   // a building that it stands on, or being off the sand or off the level; nothing when it stands clear.
   static std::optional<std::string> TroubleAt(Vec3 feet, const Taken& sand) {
-    const CharacterController& body = *ThePlayer().Get<CharacterControllerRef>().instance;
-    const SceneObject& player = body.Object();
-    const float scale = player.WorldScale().x, radius = body.radius * scale;
-    const Vec3 middle = feet + body.center * scale, reach(0, std::max(0.0f, body.height * scale / 2 - radius), 0);
-    std::array<Handle<Collider>, 16> hits;
-    const int count =
-        Physics::OverlapCapsule(middle - reach, middle + reach, radius, hits, Layers::Meeting(player.Layer()));
-    for (const Handle<Collider>& hit : std::span(hits).first(count)) {
-      if (hit && !hit->isTrigger && &hit->Object() != &player) return "inside " + hit->Object().PathFrom();
-    }
+    if (const std::optional<std::string> solid = SolidAt(*ThePlayer().Get<CharacterControllerRef>().instance, feet))
+      return "inside " + *solid;
+    const float radius = Radius();
     const Vec2 flat(feet.x, feet.z);
     for (const Entity building : All<Building>()) {
       if (!ObjectOf(building).IsActiveInHierarchy()) continue;

@@ -4,6 +4,9 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <optional>
+#include <queue>
+#include <set>
 
 #include "platform/graphics/camera.h"
 #include "platform/graphics/mesh_renderer.h"
@@ -86,16 +89,56 @@ bool IsUnder(const SceneObject& object, const SceneObject& top) {
   return false;
 }
 
-bool IsFree(const CharacterController& walker, Vec3 feet) {
+// Whether a solid box lies within one of the plots, as the building's own solids do.
+bool IsWithin(const Collider& collider, const std::vector<Plot>& plots) {
+  const auto* box = dynamic_cast<const BoxCollider*>(&collider);
+  if (!box) return false;
+  const Plot plot = PlotOf(Corners(box->Object(), box->center, box->size));
+  return std::ranges::any_of(plots, [&](const Plot& around) {
+    return glm::all(glm::greaterThanEqual(plot.min, around.min - kGap)) &&
+           glm::all(glm::lessThanEqual(plot.max, around.max + kGap));
+  });
+}
+
+// Whether the walker would stand there clear of every solid but its own and those within `passable`.
+bool IsFree(const CharacterController& walker, Vec3 feet, const std::vector<Plot>& passable = {}) {
   const SceneObject& object = walker.Object();
   const float scale = object.WorldScale().x, radius = walker.radius * scale;
-  const Vec3 middle = feet + walker.center * scale, reach(0, std::max(0.0f, walker.height * scale / 2 - radius), 0);
+  // A little above the sand, which it stands on rather than in.
+  const Vec3 middle = feet + walker.center * scale + Vec3(0, kGap, 0),
+             reach(0, std::max(0.0f, walker.height * scale / 2 - radius), 0);
   std::array<Handle<Collider>, 16> hits;
   const int count =
       Physics::OverlapCapsule(middle - reach, middle + reach, radius, hits, Layers::Meeting(object.Layer()));
   return std::none_of(hits.begin(), hits.begin() + count, [&](const Handle<Collider>& hit) {
-    return hit && !hit->isTrigger && !IsUnder(hit->Object(), object);
+    return hit && !hit->isTrigger && !IsUnder(hit->Object(), object) && !IsWithin(*hit, passable);
   });
+}
+
+// The nearest place off the plots that the walker can reach from `start` across them alone, so never through another
+// solid: a wall, or the edge of the level. None when the plots are walled in all round.
+std::optional<Vec2> NearestWayRound(const CharacterController& walker, const std::vector<Plot>& plots, Vec3 start,
+                                    const std::function<bool(Vec2)>& isOn) {
+  using Cell = std::pair<int, int>;
+  const auto at = [&](Cell cell) { return Vec2(start.x, start.z) + Vec2(cell.first, cell.second) * kSearchStep; };
+  const auto farther = [](Cell a, Cell b) {
+    return a.first * a.first + a.second * a.second > b.first * b.first + b.second * b.second;
+  };
+  std::priority_queue<Cell, std::vector<Cell>, decltype(farther)> open(farther);
+  std::set<Cell> seen{{0, 0}};
+  for (open.push({0, 0}); !open.empty();) {
+    const Cell cell = open.top();
+    open.pop();
+    const Vec2 place = at(cell);
+    const Vec3 feet(place.x, start.y, place.y);
+    if (!IsFree(walker, feet, plots)) continue;
+    if (!isOn(place) && IsFree(walker, feet)) return place;
+    for (const Cell& step : {Cell{1, 0}, Cell{-1, 0}, Cell{0, 1}, Cell{0, -1}}) {
+      const Cell next{cell.first + step.first, cell.second + step.second};
+      if (seen.insert(next).second) open.push(next);
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -145,7 +188,11 @@ void StandClear(CharacterController& walker, const std::vector<Plot>& plots, Vec
     const Vec2 place = feet + way * further;
     if (isOn(place) == plots.end() && IsFree(walker, at(place))) return object.SetPosition(at(place));
   }
-  object.SetPosition(at(feet));
+  // No room that way: the nearest room round the building instead, or where it stood when there is none.
+  if (const std::optional<Vec2> round =
+          NearestWayRound(walker, plots, start, [&](Vec2 place) { return isOn(place) != plots.end(); })) {
+    object.SetPosition(at(*round));
+  }
 }
 
 }  // namespace sandbar

@@ -19,7 +19,8 @@ std::vector<Plot> PlotsOf(SceneObject& building, const ObjectsEnabling* linked);
 
 // Moves one who stands on the plots to the nearest place clear of them on the side that faces `front`, where the
 // building was paid for, or on the camera's side when `front` lies within a plot; never across the building. The place
-// is also clear of every other solid that the walker meets.
+// is also clear of every other solid that the walker meets. Where that way is walled in, it is the nearest place round
+// the building reached across the building alone, never through another solid; with none, the walker stays.
 void StandClear(CharacterController& walker, const std::vector<Plot>& plots, Vec3 front);
 
 }  // namespace sandbar
