@@ -14,8 +14,8 @@ constexpr float kOnFace = 1e-3f;       // how near a plane a point lies that is 
 constexpr size_t kMostCornered = 12;   // points of a shape whose faces are looked for at its corners
 constexpr float kSquare = 1e-3f;       // the cosine of an angle that is as good as square
 // Of the body's radius: how far inside a face's end a body that meets the face head-on is still aiming to pass beside
-// it. Played by hand, a person who means to pass a box aims the figure's middle as much as a quarter of its width
-// past the box's end, and a third of the width is taken for a wall.
+// it. Played by hand, a person who means to pass a box aims the figure's middle up to about a quarter of its width
+// inside the box's end; the share allows three eighths of the width, 0.26 m for the player, and farther in is a wall.
 constexpr float kBesideShare = 0.75f;
 
 Vec3 Across(Vec3 motion, Vec3 normal) { return motion - normal * glm::dot(motion, normal); }
