@@ -17,6 +17,7 @@ constexpr float kSquare = 1e-3f;       // the cosine of an angle that is as good
 // it. Played by hand, a person who means to pass a box aims the figure's middle up to about a quarter of its width
 // inside the box's end; the share allows three eighths of the width, 0.26 m for the player, and farther in is a wall.
 constexpr float kBesideShare = 0.75f;
+constexpr float kAlike = 1e-4f;  // of a turn's length: turns as long as this apart are as long
 
 Vec3 Across(Vec3 motion, Vec3 normal) { return motion - normal * glm::dot(motion, normal); }
 Vec3 OnGround(Vec3 vector) { return {vector.x, 0, vector.z}; }
@@ -29,8 +30,9 @@ Vec3 OnGround(Vec3 vector) { return {vector.x, 0, vector.z}; }
 // the other side of the corner from the one that the motion slides to.
 // A `body` that meets a face head-on, its middle less than kBesideShare of its radius inside the face's end, is aiming
 // to pass beside it and goes round the same way, along the face toward that end; farther in, it is walking into a wall
-// and stops. The turn is swept like any slide, so where the wall goes on in another solid, or another stands nearer the
-// end than the body is wide, the body comes to rest there.
+// and stops. Of two turns as long, as at a post whose both ends are that near, it takes the one round the end nearer
+// its middle. The turn is swept like any slide, so where the wall goes on in another solid, or another stands nearer
+// the end than the body is wide, the body comes to rest there.
 Vec3 AroundEdge(const Convex& obstacle, const Gap& contact, Vec3 motion, const Convex& body) {
   const Vec3 across = Across(motion, contact.normal);
   if (obstacle.radius > 0 || obstacle.points.size() < 4 || obstacle.points.size() > kMostCornered) return across;
@@ -43,6 +45,7 @@ Vec3 AroundEdge(const Convex& obstacle, const Gap& contact, Vec3 motion, const C
   Vec3 middle = body.offset;
   for (const Vec3& point : body.points) middle += point / static_cast<float>(body.points.size());
   Vec3 best = across;
+  std::optional<float> nearest;  // how far inside its end the middle lies, for the turn taken
   for (size_t i = 0; i < count; ++i) {
     for (size_t j = i + 1; j < count; ++j) {
       for (size_t k = j + 1; k < count; ++k) {
@@ -63,9 +66,16 @@ Vec3 AroundEdge(const Convex& obstacle, const Gap& contact, Vec3 motion, const C
         const Vec3 side = Normalized(OnGround(face));
         if (side == Vec3(0) || glm::dot(side, normal) < -kSquare || (!beside && glm::dot(side, way) > kSquare))
           continue;
-        const Vec3 round = Normalized(Across(side, normal)) * glm::length(Across(ahead, side)) + fall;
+        // Taken along the contact again: of a side that is all but the contact's own little is left across it, and a
+        // turn that leads even that little into the face is stopped by it at once.
+        const Vec3 along = Across(Normalized(Across(side, normal)), normal);
+        const Vec3 round = along * glm::length(Across(ahead, side)) + fall;
         if (glm::dot(round, motion) < kLeastAhead * glm::dot(motion, motion)) continue;
-        if (glm::length(round) > glm::length(best)) best = round;
+        const float length = glm::length(round), longest = glm::length(best);
+        if (nearest && std::abs(length - longest) <= kAlike * longest ? inside >= *nearest : length <= longest)
+          continue;
+        best = round;
+        nearest = inside;
       }
     }
   }

@@ -48,17 +48,18 @@ class PhysicsTest : public EngineTest {
   struct Walk {
     Vec3 start, heading;  // in the world
     int degrees;          // the heading's, in the box's own space
-    float beside;         // of the line from the corner
+    float beside;         // of the line from the place aimed at
     bool headOn;          // the line runs into a face, short of its ends, square to it
     float inside;         // how far within the face's end a head-on line runs
   };
-  // Every walk on the sand at one corner of a box of half size `half`, a degree apart, on the line through the corner
-  // and on lines beside it, that sets off far enough back to meet the box.
-  static void ForEachWalkAtACorner(const SceneObject& box, Vec3 half, float reach, auto&& visit) {
+  // Every walk on the sand at a place `at` on a box of half size `half` about the origin, a degree apart, on the lines
+  // `besides` of the line through it, that sets off far enough back to meet the box.
+  static void ForEachWalkAt(const SceneObject& box, Vec3 half, Vec3 at, std::span<const float> besides, float reach,
+                            auto&& visit) {
     for (int degrees = 0; degrees < 360; ++degrees) {
       const Vec3 heading = FromEuler({0, static_cast<float>(degrees), 0}) * kForward;
-      for (const float beside : {-0.1f, -0.05f, 0.0f, 0.05f, 0.1f}) {
-        const Vec3 aim = Vec3(half.x, 0, half.z) + glm::cross(kUp, heading) * beside;
+      for (const float beside : besides) {
+        const Vec3 aim = at + glm::cross(kUp, heading) * beside;
         const Vec3 start = aim - heading * 2.5f;
         if (OutsideOf(half, start) < reach) continue;  // it would set off inside the box
         const int across = degrees % 180 == 0 ? 0 : 2;
@@ -68,6 +69,11 @@ class PhysicsTest : public EngineTest {
         visit(Walk{{world.x, 0, world.z}, box.Rotation() * heading, degrees, beside, headOn, inside});
       }
     }
+  }
+  // At one corner, on the line through the corner and on lines beside it.
+  static void ForEachWalkAtACorner(const SceneObject& box, Vec3 half, float reach, auto&& visit) {
+    constexpr float kBesides[] = {-0.1f, -0.05f, 0.0f, 0.05f, 0.1f};
+    ForEachWalkAt(box, half, {half.x, 0, half.z}, kBesides, reach, visit);
   }
   // How far a place is from a box of half size `half` about the origin, seen from above.
   static float OutsideOf(Vec3 half, Vec3 local) {
@@ -328,6 +334,71 @@ TEST_F(PhysicsTest, AControllerWalkedHeadOnNearAFacesEndStopsWhereNoWayGoesOnBes
     EXPECT_EQ(path.back().z > 0, passes) << gap;
     EXPECT_EQ(glm::distance(path.back(), path[path.size() - 11]) < 0.002f, !passes) << gap;
     EXPECT_LT(path.back().x, gap / 2 + 0.01f) << gap;  // it never went by the other crate's side
+  }
+}
+
+// Walked head-on at a post whose both ends lie near enough the body's middle to pass beside, the body goes round the
+// nearer end and never swerves across the post's middle to the other. Nowhere does it stop.
+TEST_F(PhysicsTest, AControllerGoesRoundAPostByItsNearerEnd) {
+  auto& walker =
+      LoadWalker(Box("Pole", {-10, 1, 0}, {0.2f, 2, 0.2f}, 20) + Box("Post", {0, 1, 0}, {0.4f, 2, 0.4f}, 20));
+  walker.radius = 0.35f;  // a player's
+  const struct {
+    const char* name;
+    Vec3 half;  // of the whole, about the object's origin
+  } kSolids[] = {{"Pole", {0.1f, 1, 0.1f}}, {"Post", {0.2f, 1, 0.2f}}};
+  std::vector<float> besides;  // of the post's middle
+  for (int mm = -100; mm <= 100; mm += 25) besides.push_back(mm / 1000.0f);
+  for (const auto& [name, half] : kSolids) {
+    const SceneObject& solid = Object(name);
+    int walks = 0, headOn = 0, farSide = 0, flips = 0, walls = 0, atWalls = 0, stops = 0, into = 0;
+    float widest = 0;  // of the flips, the shorter step
+    ForEachWalkAt(solid, half, Vec3(0), besides, 0.36f, [&](const Walk& walk) {
+      walker.Object().SetPosition(walk.start);
+      const int along = walk.degrees % 180 == 0 ? 0 : 2;  // the axis along the face that a head-on walk meets
+      const Vec3 aside = glm::cross(kUp, walk.heading);
+      Vec3 at = solid.InverseTransformPoint(walk.start), last = walk.start;
+      const float line = at[along];
+      bool entered = false, crossed = false;
+      float swerve = 0, flip = 0;  // the last step to the side of the heading; the widest flip
+      std::vector<Vec3> path;
+      for (int step = 0; step < 70; ++step) {
+        walker.Move(walk.heading * 0.05f - kUp * 0.01f);
+        const Vec3 now = walker.Object().Position();
+        at = solid.InverseTransformPoint(now);
+        const float apart = OutsideOf(half, at), sideways = glm::dot(now - last, aside);
+        entered |= apart < walker.radius - 0.01f;
+        crossed |= apart < walker.radius + 0.05f && at[along] * line < 0 &&
+                   std::min(std::abs(at[along]), std::abs(line)) > 1e-3f;
+        if (apart < walker.radius + 0.05f && sideways * swerve < 0) {
+          flip = std::max(flip, std::min(std::abs(sideways), std::abs(swerve)));
+        }
+        swerve = sideways;
+        last = now;
+        path.push_back(now);
+      }
+      const bool rested = glm::distance(path.back(), path[path.size() - 11]) < 0.002f;
+      const bool wall = walk.headOn && walk.inside > walker.radius * 0.75f, flipped = flip > 1e-3f;
+      ++walks;
+      headOn += walk.headOn;
+      farSide += walk.headOn && crossed;
+      flips += flipped;
+      widest = std::max(widest, flip);
+      walls += wall;
+      atWalls += wall && rested;
+      stops += !wall && rested;
+      into += entered;
+      const std::string walked = fmt::format("{}, {} degrees, {} beside", name, walk.degrees, walk.beside);
+      EXPECT_FALSE(entered) << "into it: " << walked;
+      EXPECT_FALSE(walk.headOn && crossed) << "across its middle: " << walked;
+      EXPECT_FALSE(flipped) << "flipped from side to side: " << walked;
+      EXPECT_EQ(rested, wall) << walked;
+    });
+    RecordProperty(name,
+                   fmt::format("{} walks; {} head-on, of which {} went across the middle; {} flipped from side to "
+                               "side, by up to {:.3f} m; {} into a wall, of which {} came to rest; {} stopped "
+                               "elsewhere; {} went into it",
+                               walks, headOn, farSide, flips, widest, walls, atWalls, stops, into));
   }
 }
 
