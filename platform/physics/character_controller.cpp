@@ -17,7 +17,8 @@ constexpr float kSquare = 1e-3f;       // the cosine of an angle that is as good
 // it. Played by hand, a person who means to pass a box aims the figure's middle up to about a quarter of its width
 // inside the box's end; the share allows three eighths of the width, 0.26 m for the player, and farther in is a wall.
 constexpr float kBesideShare = 0.75f;
-constexpr float kAlike = 1e-4f;  // of a turn's length: turns as long as this apart are as long
+constexpr float kAlike = 1e-4f;     // of a turn's length: turns as long as this apart are as long
+constexpr float kIntoWall = 0.05f;  // how far into the wall beside a face's end the body is tried for room there
 
 Vec3 Across(Vec3 motion, Vec3 normal) { return motion - normal * glm::dot(motion, normal); }
 Vec3 OnGround(Vec3 vector) { return {vector.x, 0, vector.z}; }
@@ -31,9 +32,11 @@ Vec3 OnGround(Vec3 vector) { return {vector.x, 0, vector.z}; }
 // A `body` that meets a face head-on, its middle less than kBesideShare of its radius inside the face's end, is aiming
 // to pass beside it and goes round the same way, along the face toward that end; farther in, it is walking into a wall
 // and stops. Of two turns as long, as at a post whose both ends are that near, it takes the one round the end nearer
-// its middle. The turn is swept like any slide, so where the wall goes on in another solid, or another stands nearer
-// the end than the body is wide, the body comes to rest there.
-Vec3 AroundEdge(const Convex& obstacle, const Gap& contact, Vec3 motion, const Convex& body) {
+// its middle. An end square to the contact is no end where the wall goes on beside it, in another solid that stands
+// flush or nearer the end than the body is wide: the body, set just past the end and a little into the wall, would be
+// inside something (`isFree` says whether a motion of the body leaves it free). Such a turn is not taken, for a sweep
+// along faces that meet flush never stops at their seam. What the turn still meets on its way is swept like any slide.
+Vec3 AroundEdge(const Convex& obstacle, const Gap& contact, Vec3 motion, const Convex& body, auto&& isFree) {
   const Vec3 across = Across(motion, contact.normal);
   if (obstacle.radius > 0 || obstacle.points.size() < 4 || obstacle.points.size() > kMostCornered) return across;
   const Vec3 normal = Normalized(OnGround(contact.normal)), ahead = OnGround(motion), way = Normalized(ahead);
@@ -74,6 +77,10 @@ Vec3 AroundEdge(const Convex& obstacle, const Gap& contact, Vec3 motion, const C
         const float length = glm::length(round), longest = glm::length(best);
         if (nearest && std::abs(length - longest) <= kAlike * longest ? inside >= *nearest : length <= longest)
           continue;
+        if (std::abs(glm::dot(side, normal)) <= kSquare &&
+            !isFree(side * (inside + radius + 2 * kSkin) - normal * kIntoWall)) {
+          continue;
+        }
         best = round;
         nearest = inside;
       }
@@ -120,7 +127,9 @@ class Surroundings {
       const std::optional<Hit> hit = FirstImpact(capsule.Moved(moved), left);
       if (!hit) return moved + left;
       moved += left * hit->impact.fraction;
-      left = AroundEdge(hit->obstacle, hit->impact.gap, left * (1 - hit->impact.fraction), capsule.Moved(moved));
+      const Convex body = capsule.Moved(moved);
+      left = AroundEdge(hit->obstacle, hit->impact.gap, left * (1 - hit->impact.fraction), body,
+                        [&](Vec3 motion) { return !Push(body.Moved(motion)); });
     }
     return moved;
   }
@@ -168,7 +177,14 @@ class Surroundings {
     std::optional<Hit> first;
     ForEachSolid(capsule.GetExtent().Swept(motion).Grown(kSkin), [&](const Convex& solid) {
       const std::optional<Impact> impact = Sweep(capsule, motion, solid, kSkin);
-      if (impact && (!first || impact->fraction < first->impact.fraction)) first = Hit{*impact, solid};
+      if (!impact) return;
+      // The sweep stops a little beyond the skin. What comes no nearer than the skin on the rest of the way is not met,
+      // as where the body slides along one face onto another that lies flush with it: the gap to a convex solid
+      // shrinks along a straight motion no faster than it starts to.
+      if (impact->gap.distance + glm::dot(impact->gap.normal, motion) * (1 - impact->fraction) > kSkin) return;
+      // Of two met at once, as at that seam, the nearer: the one that the body is against, not the other's end.
+      const auto order = [](const Impact& one) { return std::pair(one.fraction, one.gap.distance); };
+      if (!first || order(*impact) < order(first->impact)) first = Hit{*impact, solid};
     });
     return first;
   }

@@ -338,16 +338,21 @@ TEST_F(PhysicsTest, AControllerWalkedHeadOnNearAFacesEndStopsWhereNoWayGoesOnBes
 }
 
 // Walked head-on at a post whose both ends lie near enough the body's middle to pass beside, the body goes round the
-// nearer end and never swerves across the post's middle to the other. Nowhere does it stop.
-TEST_F(PhysicsTest, AControllerGoesRoundAPostByItsNearerEnd) {
+// nearer end and never swerves across the post's middle to the other. Two boxes that stand flush are one wall: walked
+// at their seam, the body slides along them or stops against them as against one box, and never swerves toward the
+// seam nor flips from the one box's end to the other's. Nowhere does it stop but head-on into a wall.
+TEST_F(PhysicsTest, AControllerGoesRoundAPostByItsNearerEndAndMeetsTwoFlushBoxesAsOneWall) {
+  std::string wall = Box("West", {-0.75f, 0, 0}, {1.5f, 2, 0.4f}) + Box("East", {0.75f, 0, 0}, {1.5f, 2, 0.4f});
+  wall.pop_back();  // the comma after the last
+  wall = fmt::format(R"({{"name": "Wall", "position": [10, 1, 0], "rotation": [0, 20, 0], "children": [{}]}},)", wall);
   auto& walker =
-      LoadWalker(Box("Pole", {-10, 1, 0}, {0.2f, 2, 0.2f}, 20) + Box("Post", {0, 1, 0}, {0.4f, 2, 0.4f}, 20));
+      LoadWalker(Box("Pole", {-10, 1, 0}, {0.2f, 2, 0.2f}, 20) + Box("Post", {0, 1, 0}, {0.4f, 2, 0.4f}, 20) + wall);
   walker.radius = 0.35f;  // a player's
   const struct {
     const char* name;
     Vec3 half;  // of the whole, about the object's origin
-  } kSolids[] = {{"Pole", {0.1f, 1, 0.1f}}, {"Post", {0.2f, 1, 0.2f}}};
-  std::vector<float> besides;  // of the post's middle
+  } kSolids[] = {{"Pole", {0.1f, 1, 0.1f}}, {"Post", {0.2f, 1, 0.2f}}, {"Wall", {1.5f, 1, 0.2f}}};
+  std::vector<float> besides;  // of the post's middle or the wall's seam
   for (int mm = -100; mm <= 100; mm += 25) besides.push_back(mm / 1000.0f);
   for (const auto& [name, half] : kSolids) {
     const SceneObject& solid = Object(name);
