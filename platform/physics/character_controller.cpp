@@ -75,8 +75,8 @@ Vec3 AroundEdge(const Convex& obstacle, const Gap& contact, Vec3 motion, const C
         const Vec3 round = along * glm::length(Across(ahead, side)) + fall;
         if (glm::dot(round, motion) < kLeastAhead * glm::dot(motion, motion)) continue;
         const float length = glm::length(round), longest = glm::length(best);
-        if (nearest && std::abs(length - longest) <= kAlike * longest ? inside >= *nearest : length <= longest)
-          continue;
+        const bool asLong = nearest && std::abs(length - longest) <= kAlike * longest;
+        if (asLong ? inside >= *nearest : length <= longest) continue;
         if (std::abs(glm::dot(side, normal)) <= kSquare &&
             !isFree(side * (inside + radius + 2 * kSkin) - normal * kIntoWall)) {
           continue;

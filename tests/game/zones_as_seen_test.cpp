@@ -14,7 +14,6 @@
 #include "game/features/pay_zone/components.h"
 #include "game/features/pickup/components.h"
 #include "game/features/player/components.h"
-#include "game/features/stack/stacking.h"
 #include "game/presentation/camera/components.h"
 #include "game/services/item_service.h"
 #include "platform/canvas/image.h"
@@ -24,7 +23,7 @@
 #include "platform/graphics/camera.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/physics/collider.h"
-#include "tests/game/resort_test.h"
+#include "tests/game/beach_test.h"
 
 namespace sandbar {
 namespace {
@@ -218,7 +217,7 @@ struct Tally {
   std::map<std::string, std::pair<float, float>> kinds;  // of fault, with the distances out at which they are seen
 };
 
-class ZonesAsSeenTest : public ResortTest {
+class ZonesAsSeenTest : public BeachTest {
  protected:
   // The zones that are up now, each with the marking that shows it: an outline, a pay zone's label, or the outline
   // that a dirty place shows.
@@ -435,15 +434,7 @@ TEST_F(ZonesAsSeenTest, ACashPileGivesToWhoeverIsSeenAgainstIt) {
   for (const Entity zone : All<PickupZone>()) {
     if (zone.Get<PickupZone>().pickupAll) piles[ObjectOf(zone).PathFrom()] = zone;
   }
-  const auto fill = [&](Entity pile, int count) {
-    for (int more = count - pile.Get<Stack>().Count(); more > 0; --more) {
-      const Entity cash =
-          EntityOf(NotNull(The<IKNPoolsService>().Spawn(KNPrototypes::Items__Cash, {.Position = PositionOf(pile)})));
-      cash.Add<Spawned>();
-      SendToStack(cash, pile);
-    }
-    RunFor(pile.Get<Stack>().pickupTime + 0.1f);
-  };
+  const auto fill = [&](Entity pile, int count) { Give(pile, KNTags::Items__Cash, count - LoadOf(pile)); };
   const auto against = [&](const Figure& pile, Vec2 size, bool bySoles) {
     const View view(PositionOf(player), size);
     const Drawn seen = Draw(FigureOf(figure), View::Eye()), drawnPile = Draw(pile, View::Eye());
